@@ -1,6 +1,8 @@
 #pragma once
 // JSON for records and templates. Objects keep their keys in insertion order, so a
 // record writes its fields in the order it sets them.
+#include "engine/base/Vec.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -16,6 +18,25 @@ bool TryParseJson(std::string_view text, Json& out, std::string* error = nullptr
 
 // Writes compactly (no spaces), the way stored records are kept.
 std::string DumpJson(const Json& value);
+
+// Vectors and colours are read from arrays ([x, y], [x, y, z], [r, g, b] or [r, g, b, a]) or
+// from objects ({"x": 1, "y": 2}; a missing "z" reads as 0 and a missing "a" as 1). A 2D read
+// also takes [x, y, z] and ignores z, so a 3D position can stand where a 2D one is read. On a
+// wrong shape these return false and leave `out` as it was.
+bool TryReadVec2(const Json& value, Vec2& out);
+bool TryReadVec3(const Json& value, Vec3& out);
+bool TryReadColor(const Json& value, Color& out);
+
+// nlohmann's conversion hooks, found by argument-dependent lookup: `Json j = vec;`,
+// `j.get<Vec2>()` and ReadField on Vec2/Vec3/Color fields (and vectors of them) all go
+// through these. Written as objects in x, y, z / r, g, b, a order; reading a wrong shape
+// throws nlohmann's type_error, which ReadField turns into "keep the default".
+void to_json(Json& j, const Vec2& v);
+void to_json(Json& j, const Vec3& v);
+void to_json(Json& j, const Color& c);
+void from_json(const Json& j, Vec2& v);
+void from_json(const Json& j, Vec3& v);
+void from_json(const Json& j, Color& c);
 
 // Reads obj[key] into field when it is present and of a fitting type; otherwise field keeps
 // its value (missing fields and fields of the wrong type keep their defaults).

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -16,9 +17,11 @@ public:
     // In-memory only: Save does nothing and reports success. For tests and tools.
     PlayerPrefs();
 
-    // Reads the file. A missing file gives empty preferences. An unreadable or damaged
-    // file is moved aside (kept, never deleted), one line is logged, and the preferences
-    // start empty. Returns false only in that damaged case.
+    // Reads the file, replacing the values in memory. A missing file gives empty preferences.
+    // An unreadable or damaged file is moved aside (kept, never deleted), one line is logged,
+    // and the preferences start empty; when only some entries are damaged the readable ones
+    // are kept. Returns false only in that damaged case. Should the move aside fail, Save
+    // refuses until it succeeds, so the damaged file is never overwritten.
     bool Load();
 
     // Writes every value: a temporary file beside the target, flushed to disk, then renamed
@@ -38,14 +41,24 @@ public:
 
     const std::filesystem::path& file() const { return path; }
 
+    // Where a game keeps its preferences by default: $XDG_DATA_HOME/<gameName>/prefs.json,
+    // or ~/.local/share/<gameName>/prefs.json when that variable is unset or not absolute.
+    static std::filesystem::path DefaultFile(const std::string& gameName);
+
     // Called by Save right before the temporary file is renamed over the real one; tests use
     // it to stop a save halfway. Returning false abandons the save (the old file stays).
     std::function<bool()> beforeCommit;
 
 private:
     using Value = std::variant<int, float, std::string>;
+    // Renames the file to "<file>.corrupt-<UTC time>" (with a counter when that name is taken);
+    // gives the new name, or nullopt when the rename failed.
+    std::optional<std::filesystem::path> MoveDamagedFileAside();
+
     std::filesystem::path path;
     std::map<std::string, Value> values;
+    // A damaged file that could not be moved aside: Save must not replace it.
+    bool damagedFileInPlace = false;
 };
 
 } // namespace engine
