@@ -1,0 +1,212 @@
+#pragma once
+// The engine: owns every object, the clocks, the content and the services, and runs the
+// frame. One frame, in this order:
+//   systems' BeginFrame (input)
+//   whole physics steps due on the accumulated game time, each: FixedUpdate calls, then the
+//     systems' PhysicsStep (the physics world step and the contacts queued during it)
+//   messages from the bus, then Update calls
+//   delayed calls and routines that are due
+//   LateUpdate calls
+//   systems' Draw, then end-of-frame routines, scene switches and removals
+// Calls run in creation order. Start runs before a component's first physics-step or frame
+// call, also for components created during the frame.
+#include "engine/base/Random.h"
+#include "engine/core/Component.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/data/ContentStore.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+// A facility the loop drives (input, physics, drawing, sound). Registered with AddSystem.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void BeginFrame(Engine& engine) { (void)engine; }
+    virtual void PhysicsStep(Engine& engine, float stepSeconds) {
+        (void)engine;
+        (void)stepSeconds;
+    }
+    virtual void Draw(Engine& engine) { (void)engine; }
+    virtual void EndFrame(Engine& engine) { (void)engine; }
+};
+
+class Engine {
+public:
+    Engine();
+    explicit Engine(ContentStore content);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // ---- services -------------------------------------------------------------------
+    // Any facility object, stored by type; game code reaches it through the engine.
+    template <class T> T* Set(std::shared_ptr<T> service) {
+        T* raw = service.get();
+        services[std::type_index(typeid(T))] = service;
+        if constexpr (std::is_base_of_v<EngineSystem, T>) AddSystem(raw);
+        return raw;
+    }
+    template <class T> T* Get() const {
+        auto it = services.find(std::type_index(typeid(T)));
+        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    // Systems run in the order they were added.
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    Time& time() { return clock; }
+    const Time& time() const { return clock; }
+    // The rules' random stream (seeded per battle) and the cosmetic one (dust, fidgets), so
+    // a cosmetic change never changes an outcome.
+    Random& random() { return rulesRandom; }
+    Random& cosmeticRandom() { return looksRandom; }
+    ContentStore& content() { return contentStore; }
+    TemplateLibrary& templates() { return templateLibrary; }
+    SceneManager& scenes() { return sceneManager; }
+    MessageBus& messages() { return messageBus; }
+
+    // ---- objects --------------------------------------------------------------------
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // Shorthand for templates().Instantiate.
+    Object* Instantiate(std::string_view templateName, Object* parent = nullptr);
+    // Marks for removal at the end of the frame (the whole tree below it). With a delay, the
+    // removal is scheduled that many game seconds later.
+    void Destroy(Object* object, float delaySeconds = 0.0f);
+    void Destroy(Component* component);
+    // First active object with that name, in creation order; a path "Canvas/Button" starts
+    // from a root object.
+    Object* Find(std::string_view nameOrPath) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objectList) {
+            if (o->destroyed || (!includeInactive && !o->hierarchyActive)) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objectList) {
+            if (o->destroyed || (!includeInactive && !o->hierarchyActive)) continue;
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    size_t ObjectCount() const { return objectList.size(); }
+
+    // ---- the loop -------------------------------------------------------------------
+    // Runs one frame that took realSeconds of real time.
+    void Frame(float realSeconds);
+    // Asks the runner to stop after this frame.
+    void Quit(int exitCode = 0) {
+        quitRequested = true;
+        quitCode = exitCode;
+    }
+    bool QuitRequested() const { return quitRequested; }
+    int ExitCode() const { return quitCode; }
+    bool InFrame() const { return inFrame; }
+
+    // ---- used by Object, Component and the template loader ----------------------------
+    void ObjectActivated(Object& object);
+    void ObjectDeactivated(Object& object);
+    void ComponentAdded(Component& component);
+    void SetComponentEnabled(Component& component, bool enabled);
+    // Holds back lifecycle calls of an object being built from a template.
+    void SuspendForConstruction(Object& object) { object.suspended = true; }
+    // Awake/OnEnable for a freshly built template tree.
+    void FinishConstruction(Object& root);
+
+    void AddInvoke(Component& owner, const std::string& name, float delay, float repeat,
+                   std::function<void()> action);
+    void CancelInvokes(const Component& owner, const std::string* name);
+    bool HasInvoke(const Component& owner, const std::string* name) const;
+
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component& owner);
+    bool RoutineRunning(RoutineId id) const;
+
+    // Scene switch: time since the scene loaded starts again.
+    void ResetLevelClock();
+    // Scene switch: removes every object not kept across loads, at once.
+    void UnloadSceneObjects();
+
+private:
+    struct InvokeRecord {
+        std::weak_ptr<Component> owner;
+        const Component* ownerKey;
+        std::string name;
+        float due;
+        float repeat; // < 0: once
+        std::function<void()> action;
+        long sequence;
+        bool cancelled = false;
+    };
+    struct RoutineRecord {
+        RoutineId id;
+        std::weak_ptr<Component> owner;
+        const Component* ownerKey;
+        Routine::Handle handle;
+        bool running = false;
+        bool stopped = false;
+        long suspendedFrame = 0;
+        bool suspendedAtEnd = false;
+    };
+
+    void RunStarts();
+    template <class F> void ForEachLiveComponent(F&& call);
+    void RunPhysicsStep();
+    void RunInvokes();
+    void RunRoutines(bool endOfFrame);
+    bool WaitOver(const RoutineRecord& record, bool endOfFrame) const;
+    void Resume(RoutineRecord& record);
+    void CollectRemovals();
+    void RemoveObjectNow(Object& object);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void DropScheduledWork(const Object& object);
+
+    ContentStore contentStore;
+    TemplateLibrary templateLibrary;
+    SceneManager sceneManager;
+    MessageBus messageBus;
+    Time clock;
+    Random rulesRandom;
+    Random looksRandom;
+    std::map<std::type_index, std::shared_ptr<void>> services;
+    std::vector<EngineSystem*> systems;
+
+    std::vector<std::shared_ptr<Object>> objectList;      // creation order
+    std::vector<std::weak_ptr<Component>> componentOrder; // creation order
+    std::vector<InvokeRecord> invokes;
+    std::vector<std::unique_ptr<RoutineRecord>> routines;
+    std::vector<std::pair<float, Handle<Object>>> delayedDestroys;
+    double accumulator = 0.0;
+    double gameClock = 0.0;
+    double fixedClock = 0.0;
+    double unscaledClock = 0.0;
+    double sinceLoadClock = 0.0;
+    long nextCreationIndex = 0;
+    long nextInvokeSequence = 0;
+    RoutineId nextRoutineId = 1;
+    bool inFrame = false;
+    bool inEndOfFrameRoutines = false;
+    bool removalsPending = false;
+    bool quitRequested = false;
+    int quitCode = 0;
+};
+
+} // namespace engine

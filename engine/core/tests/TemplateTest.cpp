@@ -1,0 +1,109 @@
+#include "CoreTestSupport.h"
+
+#include "engine/testing/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+using testing::Recorder;
+
+class Gate : public Component {
+public:
+    float health = 10.0f;
+    int side = 0;
+    std::string label = "none";
+    Vec2 offset;
+    Color tint;
+    std::vector<int> kinds;
+    Object* target = nullptr;
+    Gate* partner = nullptr;
+    bool targetResolvedBeforeAwake = false;
+
+    void Configure(const Fields& f) override {
+        f.Read("health", health);
+        f.Read("side", side);
+        f.Read("label", label);
+        f.Read("offset", offset);
+        f.Read("tint", tint);
+        f.ReadList("kinds", kinds);
+        target = f.ObjectRef("target");
+        partner = f.ComponentRef<Gate>("partner");
+    }
+    void Awake() override { targetResolvedBeforeAwake = target != nullptr; }
+};
+
+struct RegisterGate {
+    RegisterGate() { ComponentRegistry::Global().Register<Gate>("Gate"); }
+} registerGate;
+
+Json Parse(const char* text) {
+    Json j;
+    EXPECT_TRUE(TryParseJson(text, j));
+    return j;
+}
+
+TEST(Templates, BuildsTreeWithFieldsAndReferences) {
+    Engine engine;
+    Json spec = Parse(R"({
+      "name": "Castle", "tag": "Wall", "position": [1, 2, 3], "scale": [-1, 1, 1],
+      "components": [{"type": "Gate", "fields": {
+          "health": 250, "side": 1, "label": "left", "offset": [0.5, -2], "tint": "#ff000080",
+          "kinds": [1, 3], "target": "Tower/Top", "partner": "Tower"}}],
+      "children": [
+        {"name": "Tower", "position": [0, 4], "components": [{"type": "Gate", "fields": {"target": "."}}],
+         "children": [{"name": "Top", "active": false}]}
+      ]})");
+    Object* castle = engine.templates().InstantiateJson(spec, nullptr, "inline");
+    ASSERT_NE(castle, nullptr);
+    EXPECT_EQ(castle->tag(), "Wall");
+    EXPECT_EQ(castle->transform().localPosition, (Vec3{1, 2, 3}));
+    auto* gate = castle->GetComponent<Gate>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_FLOAT_EQ(gate->health, 250.0f);
+    EXPECT_EQ(gate->side, 1);
+    EXPECT_EQ(gate->label, "left");
+    EXPECT_EQ(gate->offset, (Vec2{0.5f, -2.0f}));
+    EXPECT_FLOAT_EQ(gate->tint.r, 1.0f);
+    EXPECT_NEAR(gate->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(gate->kinds, (std::vector<int>{1, 3}));
+    EXPECT_EQ(gate->target, castle->Find("Tower/Top"));
+    EXPECT_TRUE(gate->targetResolvedBeforeAwake);
+    Object* tower = castle->Find("Tower");
+    EXPECT_EQ(gate->partner, tower->GetComponent<Gate>());
+    EXPECT_EQ(tower->GetComponent<Gate>()->target, castle) << "'.' is the template's root";
+    EXPECT_FALSE(castle->Find("Tower/Top")->activeSelf());
+    // World position of the child goes through the parent's mirrored scale.
+    EXPECT_FLOAT_EQ(tower->transform().position().y, 6.0f);
+}
+
+TEST(Templates, BadFieldsKeepDefaultsAndUnknownTypesAreReported) {
+    Engine engine;
+    testing::LogCapture log;
+    Json spec = Parse(R"({"name": "X", "components": [
+        {"type": "Gate", "fields": {"health": "lots", "side": 2.9, "target": "Nowhere"}},
+        {"type": "NoSuchThing"}]})");
+    Object* x = engine.templates().InstantiateJson(spec, nullptr, "Prefab/X");
+    ASSERT_NE(x, nullptr);
+    auto* gate = x->GetComponent<Gate>();
+    EXPECT_FLOAT_EQ(gate->health, 10.0f) << "a string does not overwrite a number";
+    EXPECT_EQ(gate->target, nullptr);
+    EXPECT_TRUE(log.Contains("Prefab/X: components[1]: unknown component type 'NoSuchThing'"));
+    EXPECT_TRUE(log.Contains("Prefab/X: field 'target': no object 'Nowhere'"));
+}
+
+TEST(Templates, InstantiatedInactiveTemplateSleepsUntilActivated) {
+    Engine engine;
+    testing::Journal journal;
+    Recorder::current = &journal;
+    ComponentRegistry::Global().Register<Recorder>("Recorder");
+    Json spec = Parse(R"({"name": "Pooled", "active": false, "components": [{"type": "Recorder"}]})");
+    Object* o = engine.templates().InstantiateJson(spec, nullptr, "inline");
+    EXPECT_EQ(journal.Joined(), "");
+    o->SetActive(true);
+    EXPECT_EQ(journal.Joined(), "R.Awake R.OnEnable");
+    Recorder::current = nullptr;
+}
+
+} // namespace
+} // namespace engine
