@@ -10,6 +10,9 @@ namespace {
 // Float sums of frame deltas land a hair short of whole steps; this keeps 50 frames of
 // 0.02 s from giving 49 physics steps.
 constexpr double STEP_EPSILON = 1e-6;
+// Timers are float game seconds summed from float frame deltas; one due within this much of
+// now counts as due, so "after 0.1 s" fires on the frame that reaches 0.1 s.
+constexpr float TIMER_EPSILON = 1e-5f;
 } // namespace
 
 Engine::Engine() : Engine(ContentStore{}) {}
@@ -239,7 +242,7 @@ void Engine::Frame(float realSeconds) {
     ForEachLiveComponent([](Component& c) { c.Update(); });
 
     for (size_t i = 0; i < delayedDestroys.size();) {
-        if (delayedDestroys[i].first <= clock.time) {
+        if (delayedDestroys[i].first <= clock.time + TIMER_EPSILON) {
             Object* o = delayedDestroys[i].second.get();
             delayedDestroys.erase(delayedDestroys.begin() + static_cast<long>(i));
             Destroy(o);
@@ -296,7 +299,7 @@ void Engine::RunInvokes() {
     };
     std::vector<Due> due;
     for (const auto& r : invokes)
-        if (!r.cancelled && r.due <= clock.time) due.push_back({r.due, r.sequence});
+        if (!r.cancelled && r.due <= clock.time + TIMER_EPSILON) due.push_back({r.due, r.sequence});
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
     });
@@ -383,8 +386,8 @@ bool Engine::WaitOver(const RoutineRecord& record, bool endOfFrame) const {
     }
     // Every other wait resumes in a later frame than the one it began in.
     if (endOfFrame || record.suspendedFrame == clock.frameCount) return false;
-    if (auto* t = std::get_if<Routine::WaitForGameTime>(&wait)) return clock.time >= t->until;
-    if (auto* t = std::get_if<Routine::WaitForRealTime>(&wait)) return clock.unscaledTime >= t->until;
+    if (auto* t = std::get_if<Routine::WaitForGameTime>(&wait)) return clock.time + TIMER_EPSILON >= t->until;
+    if (auto* t = std::get_if<Routine::WaitForRealTime>(&wait)) return clock.unscaledTime + TIMER_EPSILON >= t->until;
     if (auto* r = std::get_if<Routine::WaitForRoutine>(&wait)) return !RoutineRunning(r->id);
     if (auto* op = std::get_if<std::shared_ptr<AsyncOperation>>(&wait)) return !*op || (*op)->isDone;
     if (auto* u = std::get_if<WaitUntil>(&wait)) return !u->condition || u->condition();

@@ -23,7 +23,8 @@ public:
     // Journal of new recorders (their Awake runs inside AddComponent, before a field could be set).
     inline static Journal* current = nullptr;
     Journal* journal = current;
-    std::string label = "R";
+    inline static std::string nextLabel = "R";
+    std::string label = nextLabel;
     bool recordFrames = true;
 
     void Awake() override { Add("Awake"); }

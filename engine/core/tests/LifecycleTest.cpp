@@ -14,8 +14,9 @@ using testing::RunFrames;
 
 Recorder* Make(Engine& e, const std::string& label, Object* parent = nullptr) {
     Object* o = e.CreateObject(label, parent);
+    Recorder::nextLabel = label;
     auto* r = o->AddComponent<Recorder>();
-    r->label = label;
+    Recorder::nextLabel = "R";
     return r;
 }
 
@@ -50,7 +51,9 @@ TEST(Lifecycle, CallOrderTable) {
          [](Engine& e, Journal& j) {
              Object* o = e.CreateObject("A");
              o->SetActive(false);
-             o->AddComponent<Recorder>()->label = "A";
+             Recorder::nextLabel = "A";
+             o->AddComponent<Recorder>();
+             Recorder::nextLabel = "R";
              e.Frame(Time::FIXED_DELTA);
              j.Add("|");
              o->SetActive(true);
@@ -71,7 +74,9 @@ TEST(Lifecycle, CallOrderTable) {
              p->object().SetActive(false);
              Object* c = e.CreateObject("C", &p->object());
              c->SetActive(false);
-             c->AddComponent<Recorder>()->label = "C";
+             Recorder::nextLabel = "C";
+             c->AddComponent<Recorder>();
+             Recorder::nextLabel = "R";
              j.Clear();
              c->SetActive(true);
              j.Add("|");
@@ -105,8 +110,8 @@ TEST(Lifecycle, CallOrderTable) {
              Make(e, "C", &p->object());
              e.Frame(0.0f);
              j.Clear();
-             e.Destroy(&p->object());
              for (auto* r : e.FindObjectsOfType<Recorder>()) r->recordFrames = false;
+             e.Destroy(&p->object());
              e.Frame(0.0f);
          },
          "C.OnDisable C.OnDestroy P.OnDisable P.OnDestroy"},
@@ -137,8 +142,9 @@ public:
         if (done) return;
         done = true;
         Object* o = engine().CreateObject("New");
-        auto* r = o->AddComponent<Recorder>();
-        r->label = "N";
+        Recorder::nextLabel = "N";
+        o->AddComponent<Recorder>();
+        Recorder::nextLabel = "R";
         journal->Add("spawned");
     }
 };
