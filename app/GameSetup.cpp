@@ -1,0 +1,14 @@
+#include "app/GameSetup.h"
+
+namespace game {
+
+void AddGameHooks(engine::Runtime& runtime) {
+    runtime.AddStartupHook([](engine::Engine&, const engine::RuntimeOptions&, std::string&) { return true; });
+}
+
+std::string FirstScene(const engine::RuntimeOptions& options) {
+    (void)options;
+    return "StartScene";
+}
+
+} // namespace game

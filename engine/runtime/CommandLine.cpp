@@ -1,0 +1,112 @@
+#include "engine/runtime/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, unsigned& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Locale-independent: "2.5" means two and a half everywhere.
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0.0;
+}
+
+} // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    RuntimeOptions& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                result.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.showHelp = true;
+        } else if (a == "--version") {
+            o.showVersion = true;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--android") {
+            o.android = true;
+        } else if (a == "--seed") {
+            if (!value(v)) return result;
+            unsigned seed = 0;
+            if (!ParseUnsigned(v, seed)) {
+                result.error = "--seed takes a whole number, not '" + v + "'";
+                return result;
+            }
+            o.seed = seed;
+        } else if (a == "--seconds") {
+            if (!value(v)) return result;
+            double s = 0;
+            if (!ParseSeconds(v, s)) {
+                result.error = "--seconds takes a number of seconds, not '" + v + "'";
+                return result;
+            }
+            o.seconds = s;
+        } else if (a == "--screenshot-at") {
+            if (!value(v)) return result;
+            if (!ParseSeconds(v, o.screenshotAt)) {
+                result.error = "--screenshot-at takes a number of seconds, not '" + v + "'";
+                return result;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return result;
+        } else if (a == "--level") {
+            if (!value(o.level)) return result;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return result;
+        } else if (a == "--content-dir") {
+            if (!value(o.contentDir)) return result;
+        } else if (a == "--channel") {
+            if (!value(o.channel)) return result;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotPath)) return result;
+        } else {
+            result.error = "unknown option '" + a + "' (try --help)";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string UsageText(const std::string& programName) {
+    return "Usage: " + programName + " [options]\n"
+           "  --headless            no window and no audio; fixed frame step, as fast as possible\n"
+           "  --seed N              seed of the game's random source\n"
+           "  --scene NAME          first scene to load\n"
+           "  --level NAME          battle level to play\n"
+           "  --autoplay            the computer plays both sides\n"
+           "  --seconds S           run S game seconds, then exit\n"
+           "  --data-dir PATH       where saved progress is kept\n"
+           "  --content-dir PATH    where the game's content is (default: the built-in folder)\n"
+           "  --screenshot PATH     save a PNG of a frame, then exit\n"
+           "  --screenshot-at S     game second of that frame (default 0)\n"
+           "  --channel NAME        distribution channel (default Google_Play)\n"
+           "  --android             exercise the phone-only code paths\n"
+           "  --dev                 developer shortcuts on\n"
+           "  --help, --version\n";
+}
+
+} // namespace engine

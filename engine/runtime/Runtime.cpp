@@ -1,0 +1,119 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/base/Log.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* GAME_DIR_NAME = "statuewars";
+// A headless run whose game time stays frozen (a pause nobody lifts) still ends: after this
+// many real seconds beyond its --seconds budget it stops with a warning.
+constexpr double FROZEN_RUN_GRACE_SECONDS = 600.0;
+
+double NowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options) : opts(std::move(options)) {}
+
+Runtime::~Runtime() {
+    // Objects go before the services they may call into while being destroyed.
+    engineInstance.reset();
+}
+
+std::string Runtime::DefaultContentDir() {
+#ifdef GAME_CONTENT_DIR
+    return GAME_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
+bool Runtime::Init(const std::string& firstScene, std::string& error) {
+    std::string contentDir = opts.contentDir.empty() ? DefaultContentDir() : opts.contentDir;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::path(contentDir) / "Scenes", ec)) {
+        error = "no game content in '" + contentDir + "' (expected a Scenes folder there)";
+        return false;
+    }
+    engineInstance = std::make_unique<Engine>(ContentStore(contentDir));
+    Engine& e = *engineInstance;
+    if (opts.seed) {
+        e.random().Seed(*opts.seed);
+        e.cosmeticRandom().Seed(*opts.seed ^ 0x9E3779B9u);
+    }
+
+    std::filesystem::path prefsFile = opts.dataDir.empty()
+                                          ? PlayerPrefs::DefaultFile(GAME_DIR_NAME)
+                                          : std::filesystem::path(opts.dataDir) / "prefs.json";
+    playerPrefs = std::make_shared<PlayerPrefs>(prefsFile);
+    playerPrefs->Load();
+    e.Set<PlayerPrefs>(playerPrefs);
+
+    for (auto& hook : hooks) {
+        if (!hook(e, opts, error)) {
+            if (error.empty()) error = "start-up failed";
+            return false;
+        }
+    }
+
+    std::string scene = opts.scene.empty() ? firstScene : opts.scene;
+    if (!e.scenes().Exists(scene)) {
+        error = "no scene named '" + scene + "'";
+        return false;
+    }
+    e.scenes().LoadScene(scene);
+    return true;
+}
+
+void Runtime::Frame() {
+    Engine& e = *engineInstance;
+    if (opts.headless) {
+        e.Frame(HEADLESS_FRAME_SECONDS);
+        return;
+    }
+    double now = NowSeconds();
+    float delta = lastFrameClock < 0 ? HEADLESS_FRAME_SECONDS : static_cast<float>(now - lastFrameClock);
+    lastFrameClock = now;
+    e.Frame(delta);
+}
+
+bool Runtime::Finished() const {
+    const Engine& e = *engineInstance;
+    if (e.QuitRequested()) return true;
+    if (opts.seconds) {
+        if (e.time().time >= *opts.seconds) return true;
+        if (opts.headless && e.time().unscaledTime >= *opts.seconds + FROZEN_RUN_GRACE_SECONDS) {
+            LogWarning("runtime", "game time stayed frozen; ending the run");
+            return true;
+        }
+    }
+    return false;
+}
+
+int Runtime::Run() {
+    Engine& e = *engineInstance;
+    while (!Finished()) {
+        double frameStart = NowSeconds();
+        Frame();
+        if (!opts.headless && !e.QuitRequested()) {
+            // Without a vsynced present the loop would spin; keep to about 60 frames a second.
+            double spent = NowSeconds() - frameStart;
+            if (spent < 1.0 / 120.0) std::this_thread::sleep_for(std::chrono::milliseconds(8));
+        }
+    }
+    LogInfo("runtime", Cat("ran ", e.time().fixedStepCount, " physics steps in ", e.time().time,
+                           " game seconds (", e.time().frameCount, " frames)"));
+    if (playerPrefs && !playerPrefs->Save()) LogWarning("runtime", "saving the preferences failed");
+    return e.ExitCode();
+}
+
+} // namespace engine
