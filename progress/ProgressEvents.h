@@ -1,0 +1,50 @@
+#pragma once
+// What the stores ask of the rest of the game: sounds, reward flights, the not-enough-gems
+// screen, achievement toasts, texts, payments and analytics. The stores only ever talk to
+// this interface, so they run headless; the default answers do nothing (texts come back as
+// their term keys). The game installs its own with SetProgressEvents.
+#include "engine/base/Vec.h"
+#include "progress/AchievementId.h"
+#include "progress/ShopItemType.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace progress {
+
+class ProgressEvents {
+public:
+    virtual ~ProgressEvents() = default;
+
+    // A user-interface sound ("Error", "ArmoryUpgrade", "ArmoryUpgradeMax") at the camera.
+    virtual void PlayUiSound(std::string_view name) { (void)name; }
+    // The campaign map forgets the level it had selected (the save slot changed).
+    virtual void ResetCampaignMapSelection() {}
+    // The text of a localisation term in the player's language.
+    virtual std::string Localize(std::string_view term) { return std::string(term); }
+
+    // One item flying into the inventory after delaySeconds; doubleSpeed for a purchase.
+    virtual void ShowItemReward(ShopItemType item, float delaySeconds, bool doubleSpeed) {
+        (void)item, (void)delaySeconds, (void)doubleSpeed;
+    }
+    // The gem counter counting from one balance to another; the gems fly from origin (a
+    // screen position) when given.
+    virtual void ShowGemReward(int fromGems, int toGems, std::optional<engine::Vec2> origin) {
+        (void)fromGems, (void)toGems, (void)origin;
+    }
+    // The store's gems-not-enough screen.
+    virtual void ShowNotEnoughGems() {}
+    // Queues the toast of a newly unlocked achievement.
+    virtual void AchievementUnlocked(AchievementId id) { (void)id; }
+
+    // Asks the payment service to charge for sku under orderId; the answer comes back later
+    // through ShopData::PurchaseMoney.
+    virtual void RequestPayment(std::string_view sku, std::string_view orderId) { (void)sku, (void)orderId; }
+    // An analytics event by its name ("GET_GEMS") with one named parameter.
+    virtual void ReportEvent(std::string_view event, std::string_view key, std::string_view value) {
+        (void)event, (void)key, (void)value;
+    }
+};
+
+} // namespace progress

@@ -1,0 +1,137 @@
+#include "progress/ProgressServices.h"
+
+#include "engine/base/Log.h"
+#include "engine/data/ContentStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "progress/ProgressEvents.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+namespace progress {
+namespace {
+
+constexpr const char* LOG_CATEGORY = "progress";
+// Past this many kept copies the last one is replaced: a record that keeps breaking must
+// not fill the preferences file.
+constexpr int MAX_DAMAGED_COPIES = 10;
+
+engine::PlayerPrefs* installedPrefs = nullptr;
+const engine::ContentStore* installedContent = nullptr;
+ProgressEvents* installedEvents = nullptr;
+std::function<float()> randomSource;
+
+float DefaultRandom() {
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
+}
+
+} // namespace
+
+void SetPlayerPrefs(engine::PlayerPrefs* prefs) { installedPrefs = prefs; }
+
+engine::PlayerPrefs& Prefs() {
+    if (installedPrefs) return *installedPrefs;
+    static engine::PlayerPrefs fallback;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        engine::LogWarning(LOG_CATEGORY, "no player preferences installed: progress is kept in memory only");
+    }
+    return fallback;
+}
+
+void SetContentStore(const engine::ContentStore* content) { installedContent = content; }
+const engine::ContentStore* Content() { return installedContent; }
+
+void SetProgressEvents(ProgressEvents* events) { installedEvents = events; }
+ProgressEvents& Events() {
+    static ProgressEvents quiet;
+    return installedEvents ? *installedEvents : quiet;
+}
+
+void SetRandomSource(std::function<float()> source) { randomSource = std::move(source); }
+float RandomValue() { return randomSource ? randomSource() : DefaultRandom(); }
+
+bool FlushPrefs() {
+    if (Prefs().Save()) return true;
+    engine::LogError(LOG_CATEGORY, "saving the player preferences failed; changes are kept in memory");
+    return false;
+}
+
+void KeepDamagedRecord(const std::string& key, const std::string& rawText) {
+    engine::PlayerPrefs& prefs = Prefs();
+    std::string copyKey = key + ".damaged";
+    for (int i = 1; prefs.HasKey(copyKey) && i < MAX_DAMAGED_COPIES; ++i) copyKey = engine::Cat(key, ".damaged", i);
+    prefs.SetString(copyKey, rawText);
+    engine::LogWarning(LOG_CATEGORY, engine::Cat("stored record \"", key, "\" could not be read; kept as \"", copyKey,
+                                                 "\" and started from defaults"));
+}
+
+bool ParseStoredObject(const std::string& key, const std::string& rawText, engine::Json& out) {
+    if (engine::TryParseJson(rawText, out) && out.is_object()) return true;
+    out = engine::Json::object();
+    KeepDamagedRecord(key, rawText);
+    return false;
+}
+
+engine::Json JsonNumber(float value) {
+    if (!std::isfinite(value)) return 0;
+    if (value == std::trunc(value) && std::fabs(value) < 1e15f) return static_cast<long long>(value);
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
+
+bool TruncateToInt(const engine::Json& value, int& out) {
+    if (!value.is_number()) return false;
+    double v = value.get<double>();
+    if (std::isnan(v)) return false;
+    v = std::trunc(v);
+    if (v <= static_cast<double>(INT_MIN)) out = INT_MIN;
+    else if (v >= static_cast<double>(INT_MAX)) out = INT_MAX;
+    else out = static_cast<int>(v);
+    return true;
+}
+
+void ReadTruncatedInt(const engine::Json& obj, const char* key, int& field) {
+    if (!obj.is_object()) return;
+    auto it = obj.find(key);
+    if (it != obj.end()) TruncateToInt(*it, field);
+}
+
+void ReadFloat(const engine::Json& obj, const char* key, float& field) {
+    if (!obj.is_object()) return;
+    auto it = obj.find(key);
+    if (it == obj.end() || !it->is_number()) return;
+    double v = it->get<double>();
+    if (std::isfinite(v) && std::fabs(v) <= 3.0e38) field = static_cast<float>(v);
+}
+
+bool ReadTemplateFields(const std::string& templateName, const char* componentType, engine::Json& fields) {
+    const engine::ContentStore* content = Content();
+    std::optional<std::string> text = content ? content->ReadText(templateName) : std::nullopt;
+    engine::Json root;
+    if (text && engine::TryParseJson(*text, root) && root.is_object()) {
+        auto components = root.find("components");
+        if (components != root.end() && components->is_array()) {
+            for (const engine::Json& component : *components) {
+                if (!component.is_object() || component.value("type", engine::Json()) != componentType) continue;
+                auto found = component.find("fields");
+                fields = found != component.end() && found->is_object() ? *found : engine::Json::object();
+                return true;
+            }
+        }
+    }
+    fields = engine::Json::object();
+    engine::LogWarning(LOG_CATEGORY, engine::Cat("template \"", templateName, "\" has no ", componentType,
+                                                 " component; using defaults"));
+    return false;
+}
+
+} // namespace progress
