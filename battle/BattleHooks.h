@@ -1,0 +1,116 @@
+#pragma once
+// The narrow seams through which the battle reaches the parts of the game that are built
+// later (HUD, hit feedback, stores, skins, achievements, the bridge, sound). Each default
+// does nothing (or answers the neutral value), so a battle runs complete without them; the
+// later parts derive from these and install their own through GameController::services.
+#include "engine/base/Vec.h"
+#include "progress/UnitType.h"
+#include "units/Skin.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace battle {
+
+using UnitType = progress::UnitType;
+
+// The output groups of a sound (the sound manager's mixer channels).
+enum class SoundChannel { UI = 0, DEFAULT = 1, DUCK1 = 2, DUCK2 = 3, DUCK3 = 4 };
+
+class SoundHooks {
+public:
+    virtual ~SoundHooks() = default;
+    // A random clip of the group at a position; lower priority values are more important.
+    virtual void PlayRandomSound(std::string_view group, engine::Vec3 position, float volume, bool onScreenOnly,
+                                 int priority, SoundChannel channel) {
+        (void)group, (void)position, (void)volume, (void)onScreenOnly, (void)priority, (void)channel;
+    }
+};
+
+class HudHooks {
+public:
+    virtual ~HudHooks() = default;
+    virtual void UpdateHud() {}
+    virtual void NotEnoughGold() {}       // the gold animator's "NotEnough"
+    virtual void NotEnoughPopulation() {} // the population animator's "NotEnough"
+    virtual void ShowAddUnitWidget(bool shown) { (void)shown; }
+    virtual void SetAddUnitOffer(UnitType type, int count) { (void)type, (void)count; }
+    virtual void HideStartScroll() {}
+    virtual void ShowStartScroll() {}
+    virtual void ShowTutorialMessage(const std::string& key) { (void)key; }
+    virtual void HideTutorialMessage() {}
+    virtual void ShowGetMoreGold(int gold) { (void)gold; }
+    virtual void TogglePauseMenu() {}
+};
+
+// What the battle reads of the saved progress (campaign data, difficulty, upgrades).
+class ProgressHooks {
+public:
+    virtual ~ProgressHooks() = default;
+    virtual int GetUpgradeLevel(std::string_view key) { (void)key; return 0; }
+    virtual float HealthModifier() { return 1.0f; }
+    virtual float DamageModifier() { return 1.0f; }
+    virtual float UnitCostModifier() { return 1.0f; }
+    virtual int ExtraMiners() { return 0; }
+    virtual bool IsInTournamentMode() { return false; }
+    virtual bool IsInEndlessVorlsMode() { return false; }
+    virtual bool IsInSagaMode() { return false; }
+    virtual bool IsCampaignFinished() { return false; }
+    virtual bool HasShownAttackTip() { return true; }
+    virtual void SetShownAttackTip() {}
+    virtual bool HasSeenPoison() { return true; }
+    virtual void SetSeenPoison() {}
+};
+
+class AchievementHooks {
+public:
+    virtual ~AchievementHooks() = default;
+    // The achievement's enum value name ("MAX_POPULATION", "PHALANX", ...).
+    virtual void Unlock(std::string_view achievement) { (void)achievement; }
+};
+
+class BridgeHooks {
+public:
+    virtual ~BridgeHooks() = default;
+    virtual void ShowBannerAd(std::string_view position) { (void)position; }
+    virtual void HideBannerAd() {}
+    virtual void LogEvent(std::string_view event, std::string_view key, std::string_view value) {
+        (void)event, (void)key, (void)value;
+    }
+    // Seconds between in-battle gold offers (remote configuration); not positive = none.
+    virtual float DialogPopTime() { return 0.0f; }
+};
+
+// The floating numbers, blood and stone bursts of a hit.
+class FeedbackHooks {
+public:
+    virtual ~FeedbackHooks() = default;
+    // kind: the tick kind's number (NORMAL 0, FIRE 1, POISON 2, CRIT 3, HEALING 4).
+    virtual void HealthTick(int direction, engine::Vec3 position, const std::string& text, int kind, float share) {
+        (void)direction, (void)position, (void)text, (void)kind, (void)share;
+    }
+    virtual void BlockTick(engine::Vec3 position, const std::string& text) { (void)position, (void)text; }
+    virtual void StoneBurst(engine::Vec3 position, int particles) { (void)position, (void)particles; }
+};
+
+// The battle's result hook: the delayed result calls report here (the result screens come
+// later; headless runs end with it).
+class ResultHooks {
+public:
+    virtual ~ResultHooks() = default;
+    virtual void BattleDecided(bool playerWon) { (void)playerWon; }
+};
+
+struct BattleServices {
+    std::shared_ptr<SoundHooks> sound = std::make_shared<SoundHooks>();
+    std::shared_ptr<HudHooks> hud = std::make_shared<HudHooks>();
+    std::shared_ptr<ProgressHooks> progress = std::make_shared<ProgressHooks>();
+    std::shared_ptr<AchievementHooks> achievements = std::make_shared<AchievementHooks>();
+    std::shared_ptr<BridgeHooks> bridge = std::make_shared<BridgeHooks>();
+    std::shared_ptr<FeedbackHooks> feedback = std::make_shared<FeedbackHooks>();
+    std::shared_ptr<ResultHooks> result = std::make_shared<ResultHooks>();
+    std::shared_ptr<units::SkinHooks> skins = std::make_shared<units::SkinHooks>();
+};
+
+} // namespace battle

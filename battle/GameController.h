@@ -1,0 +1,132 @@
+#pragma once
+// The single component that runs one battle in "GameScene": it loads the level, creates the
+// two sides, places mines and barricades, steps both sides every physics step, owns the
+// battlefield geometry and the camera's horizontal range, and records the result when the
+// level calls Win or Lose. Reached through `instance`.
+#include "battle/BattleHooks.h"
+#include "engine/base/Vec.h"
+#include "engine/core/Component.h"
+#include "progress/UnitType.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace units {
+class Unit;
+class Statue;
+class Barricade;
+} // namespace units
+
+namespace battle {
+
+class Team;
+class BaseLevel;
+
+// The main camera as the battle sees it (orthographic: size is half the visible height).
+// The render facility's camera follows these values.
+struct CameraView {
+    engine::Vec3 position{0.0f, -1.2f, -10.0f};
+    float orthographicSize = 3.6f;
+    float aspect = 1280.0f / 720.0f;
+};
+
+class GameController : public engine::Component {
+public:
+    static constexpr float BATTLEFIELD_TOP = -2.2807f;
+    static constexpr float BATTLEFIELD_BOTTOM = -4.773f;
+    static constexpr float BOTTOM_SCALE = 1.14f;
+    static constexpr float TOP_SCALE = 0.76f;
+    static constexpr int STARTING_GOLD = 500;
+    static constexpr int POPULATION_LIMIT = 50;
+    static constexpr float FAKE_GRAVITY = 0.0f;
+    inline static std::string GameLevel = "Level1";
+    inline static GameController* instance = nullptr;
+
+    GameController();
+    ~GameController() override;
+    void Configure(const engine::Fields& fields) override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // ---- geometry ----
+    static float ScreenWidth();
+    static float BattlefieldScale(float y);
+    static int layerOrder(float y);
+    static void SetRenderLayer(engine::Object& object, float z);
+    static void SetRenderLayer(engine::Object& object, const engine::Object* reference);
+    static bool IsOnScreen(engine::Vec3 position);
+    static engine::Object* SpawnEffect(const std::string& name, float ignored, engine::Vec3 position,
+                                       const std::string& sortingLayer);
+    static std::string FormatTime(int seconds);
+
+    // ---- camera and background ----
+    void SetCameraPosition(float x, float t);
+    void ScrollRectMove(engine::Vec2 normalised);
+    void SetUpBackgroundScroll();
+    float CameraX() const { return camera.position.x; }
+
+    // ---- battle ----
+    void LoadLevel();
+    void StartGame();
+    void DelayedStartGame();
+    engine::Object* InitMine(engine::Vec3 position, Team* side);
+    void InitMines();
+    void InitMinesForATeam(Team& side);
+    void InitMinesForGoldRush();
+    void InitBarricades();
+    void CreateBarricade(Team& side);
+    void Win();
+    void Lose();
+    void PlayStatueDeath();
+    bool IsPaused() const;
+    void InitAddUnitParams();
+    // The delayed result calls; until the result screens exist they log the result and tell
+    // the result hook (headless runs end there).
+    void DelayedWin();
+    void DelayedLose();
+
+    // The band in which the physics engine keeps the players; used for the band fraction.
+    static float Band(float f) { return BATTLEFIELD_TOP + (BATTLEFIELD_BOTTOM - BATTLEFIELD_TOP) * f; }
+
+    BattleServices services;
+    CameraView camera;
+    std::unique_ptr<Team> friendlyTeam, enemyTeam;
+    units::Statue* friendlyStatue = nullptr;
+    units::Statue* enemyStatue = nullptr;
+    engine::Object* friendlyWall = nullptr;
+    engine::Object* enemyWall = nullptr;
+    std::vector<engine::Object*> mines;
+    progress::UnitType addUnitType = progress::UnitType::MINION;
+    int addUnitCount = 0;
+    bool hasStarted = false;
+    int unitId = 0;
+    std::vector<units::Barricade*> barricades;
+    Team* winningTeam = nullptr;
+    engine::Object* screenEdgeLeft = nullptr;
+    engine::Object* screenEdgeRight = nullptr;
+    // Half widths of the screen-edge boxes (their colliders' extents).
+    float screenEdgeHalfWidth = 0.5f;
+    int gemReward = 0;
+    // Horizontal range of the camera's x: centre and width (only x is used).
+    float cameraBoundsCentre = 0.0f;
+    float cameraBoundsWidth = 0.0f;
+    // The background scroll view's normalised horizontal position, mirrored from the camera.
+    float backgroundScrollNormalisedX = 0.0f;
+    bool hasEnded = false;
+    bool showGetMoreGold = false;
+    int showGetMoreGoldTimes = 1;
+    BaseLevel* level = nullptr;
+    // Game time of the decision and the battle start, for the result line.
+    float decidedAt = 0.0f;
+    float startedAt = 0.0f;
+
+    float CameraBoundsMinX() const { return cameraBoundsCentre - cameraBoundsWidth * 0.5f; }
+    float CameraBoundsMaxX() const { return cameraBoundsCentre + cameraBoundsWidth * 0.5f; }
+    float ScreenEdgeLeftMaxX() const;
+    float ScreenEdgeRightMinX() const;
+};
+
+} // namespace battle

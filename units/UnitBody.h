@@ -1,0 +1,67 @@
+#pragma once
+// The 2D physics body of a unit or projectile as the battle uses it: forces, velocity, linear
+// drag, dynamic or kinematic, and a box hit area. Integrated by the BodyWorld system once per
+// physics step after the physics-step calls, the way Box2D integrates (v += h F / m, then
+// v *= 1 / (1 + h drag), then x += h v). It stands in until the physics facility's bodies
+// take over; units reach it only through these operations.
+#include "engine/base/Vec.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+
+#include <vector>
+
+namespace units {
+
+class UnitBody : public engine::Component {
+public:
+    void Configure(const engine::Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void AddForce(engine::Vec2 force) { accumulatedForce += force; }
+    engine::Vec2 velocity;
+    float drag = 0.0f;
+    float mass = 1.0f;
+    bool isKinematic = false;
+    bool freezeRotation = true;
+    float rotation = 0.0f; // degrees
+    // The hit box relative to the object's position (unscaled), and whether it takes part
+    // in overlap tests (the "collider enabled" flag).
+    engine::Vec2 boxOffset{0.0f, 0.5f};
+    engine::Vec2 boxSize{0.6f, 1.0f};
+    bool colliderEnabled = true;
+    // Projectiles: overlaps with enabled boxes are reported to this body's owner.
+    bool isTrigger = false;
+
+    // World-space box (scaled by the object's lossy scale).
+    engine::Vec2 BoxMin() const;
+    engine::Vec2 BoxMax() const;
+    engine::Vec2 BoxCentre() const { return (BoxMin() + BoxMax()) * 0.5f; }
+
+    void Integrate(float stepSeconds);
+    engine::Vec2 accumulatedForce;
+};
+
+// Receives overlap reports of a trigger body (the projectile's contact handler).
+class TriggerReceiver {
+public:
+    virtual ~TriggerReceiver() = default;
+    virtual void OnTriggerBody(UnitBody& other) = 0;
+};
+
+class BodyWorld : public engine::EngineSystem {
+public:
+    void PhysicsStep(engine::Engine& engine, float stepSeconds) override;
+    void Add(UnitBody* body);
+    void Remove(UnitBody* body);
+    static BodyWorld& For(engine::Engine& engine);
+    size_t Count() const { return bodies.size(); }
+
+private:
+    // Enabled bodies in the order they were enabled (deterministic).
+    std::vector<UnitBody*> bodies;
+    std::vector<UnitBody*> scratch;
+};
+
+} // namespace units
