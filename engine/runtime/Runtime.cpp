@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/InputSystem.h"
 
 #include <chrono>
 #include <filesystem>
@@ -50,6 +51,9 @@ bool Runtime::Init(const std::string& firstScene, std::string& error) {
         e.random().Seed(*opts.seed);
         e.cosmeticRandom().Seed(*opts.seed ^ 0x9E3779B9u);
     }
+
+    // Facilities in the order the loop must drive them: input first, drawing last.
+    e.Set<InputSystem>(CreateInputSystem(opts.headless));
 
     std::filesystem::path prefsFile = opts.dataDir.empty()
                                           ? PlayerPrefs::DefaultFile(GAME_DIR_NAME)
