@@ -1,6 +1,7 @@
 #include "progress/ProgressServices.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/data/ContentStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "progress/ProgressEvents.h"
@@ -25,9 +26,10 @@ const engine::ContentStore* installedContent = nullptr;
 ProgressEvents* installedEvents = nullptr;
 std::function<float()> randomSource;
 
+// Economy rolls need no reproducible stream, so each run starts somewhere new.
 float DefaultRandom() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
+    static engine::Random generator{std::random_device{}()};
+    return generator.Value();
 }
 
 } // namespace

@@ -30,7 +30,7 @@ const engine::ContentStore* Content();
 void SetProgressEvents(ProgressEvents* events);
 ProgressEvents& Events();
 
-// A value in [0, 1) for gem rolls and reward delays (never the battle's stream). nullptr
+// A value in [0, 1] for gem rolls and reward delays (never the battle's stream). nullptr
 // restores the default source.
 void SetRandomSource(std::function<float()> source);
 float RandomValue();
