@@ -1,0 +1,52 @@
+#pragma once
+// The sound output: a fixed set of voices that each play one clip at a time. The audio
+// system decides which voice a source uses and what volume it gets (source volume times its
+// group's volume); the device only plays. SdlAudioDevice plays through SDL2_mixer;
+// NullAudioDevice keeps the same bookkeeping without sound so tests can see what played.
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Vec.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What a voice is asked to play. Group and position are for the record; the device plays
+// every sound centred (the game's sounds are not placed in space).
+struct VoiceRequest {
+    AudioClipPtr clip;
+    float volume = 1.0f; // already multiplied by the group's volume
+    bool loop = false;
+    std::string group;
+    Vec3 position;
+    float sourceVolume = 1.0f; // the source's own volume, before the group
+    int priority = 128;
+    // Real-time clock (unscaled seconds) when it started.
+    float startTime = 0.0f;
+};
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    virtual int voiceCount() const = 0;
+    // The synthesiser's samples are only made for devices that play them.
+    virtual bool WantsSamples() const = 0;
+    // samples: mono, -1..1, at sampleRate (empty when WantsSamples is false).
+    virtual AudioClipPtr CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
+                                    int sampleRate) = 0;
+
+    // voice in [0, voiceCount). Replaces whatever the voice was playing.
+    virtual bool Play(int voice, const VoiceRequest& request) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void Pause(int voice) = 0;
+    virtual void Resume(int voice, float now) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    // Playing and not paused.
+    virtual bool IsPlaying(int voice) const = 0;
+    virtual bool IsPaused(int voice) const = 0;
+    // Real time passes (unscaled seconds since start); the null device ends its sounds here.
+    virtual void Update(float now) { (void)now; }
+};
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/audio/sdl/SdlAudioDevice.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+
+struct SdlAudioDevice::Session {
+    ~Session() {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+namespace {
+
+// A clip as the mixer holds it. It keeps the session alive: chunks must be freed before the
+// mixer closes.
+class SdlClip final : public AudioClip {
+public:
+    SdlClip(std::string clipName, float lengthSeconds, Mix_Chunk* mixChunk,
+            std::shared_ptr<SdlAudioDevice::Session> owner)
+        : AudioClip(std::move(clipName), lengthSeconds), chunk(mixChunk), session(std::move(owner)) {}
+    ~SdlClip() override { Mix_FreeChunk(chunk); }
+    Mix_Chunk* chunk;
+
+private:
+    std::shared_ptr<SdlAudioDevice::Session> session;
+};
+
+void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xff));
+}
+
+// A mono 16-bit WAV file in memory; the mixer converts it to the output format on load.
+std::vector<std::uint8_t> MakeWav(const std::vector<float>& samples, int rate) {
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> wav;
+    wav.reserve(44 + dataBytes);
+    auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
+    text("RIFF");
+    PutLe(wav, 36 + dataBytes, 4);
+    text("WAVE");
+    text("fmt ");
+    PutLe(wav, 16, 4);
+    PutLe(wav, 1, 2); // PCM
+    PutLe(wav, 1, 2); // mono
+    PutLe(wav, static_cast<std::uint32_t>(rate), 4);
+    PutLe(wav, static_cast<std::uint32_t>(rate * 2), 4);
+    PutLe(wav, 2, 2);
+    PutLe(wav, 16, 2);
+    text("data");
+    PutLe(wav, dataBytes, 4);
+    for (float s : samples) {
+        auto v = static_cast<std::int16_t>(Clamp(s, -1.0f, 1.0f) * 32767.0f);
+        PutLe(wav, static_cast<std::uint16_t>(v), 2);
+    }
+    return wav;
+}
+
+int MixVolume(float volume) { return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME + 0.5f); }
+
+} // namespace
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogWarning("audio", Cat("no sound: ", SDL_GetError()));
+        return nullptr;
+    }
+    // Short buffer: a click should sound with the tap, not a tenth of a second later.
+    if (Mix_OpenAudio(OUTPUT_RATE, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        LogWarning("audio", Cat("no sound: ", Mix_GetError()));
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(VOICES);
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(std::make_shared<Session>()));
+}
+
+SdlAudioDevice::SdlAudioDevice(std::shared_ptr<Session> mixerSession)
+    : session(std::move(mixerSession)), playing(VOICES), paused(VOICES, false) {}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(-1);
+    playing.clear();
+}
+
+AudioClipPtr SdlAudioDevice::CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
+                                        int sampleRate) {
+    std::vector<std::uint8_t> wav = MakeWav(samples, sampleRate);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) {
+        LogError("audio", Cat("sound \"", name, "\" could not be made: ", Mix_GetError()));
+        return nullptr;
+    }
+    return std::make_shared<SdlClip>(name, lengthSeconds, chunk, session);
+}
+
+bool SdlAudioDevice::Play(int voice, const VoiceRequest& request) {
+    const auto* clip = dynamic_cast<const SdlClip*>(request.clip.get());
+    if (!Valid(voice) || !clip) return false;
+    Mix_HaltChannel(voice);
+    paused[static_cast<size_t>(voice)] = false;
+    Mix_Volume(voice, MixVolume(request.volume));
+    if (Mix_PlayChannel(voice, clip->chunk, request.loop ? -1 : 0) < 0) {
+        playing[static_cast<size_t>(voice)].reset();
+        return false;
+    }
+    playing[static_cast<size_t>(voice)] = request.clip;
+    return true;
+}
+
+void SdlAudioDevice::Stop(int voice) {
+    if (!Valid(voice)) return;
+    Mix_HaltChannel(voice);
+    playing[static_cast<size_t>(voice)].reset();
+    paused[static_cast<size_t>(voice)] = false;
+}
+
+void SdlAudioDevice::Pause(int voice) {
+    if (!Valid(voice) || !Mix_Playing(voice)) return;
+    Mix_Pause(voice);
+    paused[static_cast<size_t>(voice)] = true;
+}
+
+void SdlAudioDevice::Resume(int voice, float now) {
+    (void)now;
+    if (!Valid(voice)) return;
+    Mix_Resume(voice);
+    paused[static_cast<size_t>(voice)] = false;
+}
+
+void SdlAudioDevice::SetVolume(int voice, float volume) {
+    if (Valid(voice)) Mix_Volume(voice, MixVolume(volume));
+}
+
+// Mix_Playing counts a paused channel as playing.
+bool SdlAudioDevice::IsPlaying(int voice) const {
+    return Valid(voice) && Mix_Playing(voice) && !paused[static_cast<size_t>(voice)];
+}
+
+bool SdlAudioDevice::IsPaused(int voice) const {
+    return Valid(voice) && Mix_Playing(voice) && paused[static_cast<size_t>(voice)];
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Sound through SDL2_mixer: one mixer channel per voice, each clip a mixer chunk made from
+// the synthesiser's samples. Volumes are set per channel; the mixer itself stays at full.
+#include "engine/audio/AudioDevice.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class SdlAudioDevice final : public AudioDevice {
+public:
+    static constexpr int VOICES = 32;
+    static constexpr int OUTPUT_RATE = 44100;
+
+    // nullptr (logged) when the machine's sound output cannot be opened.
+    static std::unique_ptr<SdlAudioDevice> Open();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    int voiceCount() const override { return VOICES; }
+    bool WantsSamples() const override { return true; }
+    AudioClipPtr CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
+                            int sampleRate) override;
+
+    bool Play(int voice, const VoiceRequest& request) override;
+    void Stop(int voice) override;
+    void Pause(int voice) override;
+    void Resume(int voice, float now) override;
+    void SetVolume(int voice, float volume) override;
+    bool IsPlaying(int voice) const override;
+    bool IsPaused(int voice) const override;
+
+    // Keeps the mixer open while any chunk made by it still exists.
+    struct Session;
+
+private:
+    explicit SdlAudioDevice(std::shared_ptr<Session> session);
+    bool Valid(int voice) const { return voice >= 0 && voice < VOICES; }
+
+    std::shared_ptr<Session> session;
+    // What each channel plays, so a clip is not freed under the mixer's feet.
+    std::vector<AudioClipPtr> playing;
+    // Our own pause flags: the mixer marks a pause with the tick count, which reads as "not
+    // paused" in the first millisecond after start.
+    std::vector<bool> paused;
+};
+
+} // namespace engine
