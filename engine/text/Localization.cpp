@@ -1,0 +1,166 @@
+#include "engine/text/Localization.h"
+
+#include "engine/base/Log.h"
+#include "engine/data/Json.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+struct LocaleLanguage {
+    const char* code; // ISO 639-1
+    const char* name;
+};
+// Languages by their two-letter code; Chinese is told apart by region below.
+constexpr LocaleLanguage LOCALE_LANGUAGES[] = {
+    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
+    {"et", "Estonian"},   {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
+    {"el", "Greek"},      {"he", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
+    {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
+    {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
+    {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "Serbo-Croatian"}, {"hr", "Serbo-Croatian"},
+    {"sk", "Slovak"},     {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},
+    {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"hi", "Hindi"},
+};
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::optional<Json> ReadJson(const ContentStore& content, const std::string& name) {
+    auto text = content.ReadText(name);
+    if (!text) return std::nullopt;
+    Json j;
+    std::string error;
+    if (!TryParseJson(*text, j, &error) || !j.is_object()) {
+        LogError("text", Cat(name, ".json: ", error.empty() ? "not an object" : error));
+        return std::nullopt;
+    }
+    return j;
+}
+
+} // namespace
+
+Localization::Localization() : languageNames{"English"} {}
+
+Localization::Localization(const ContentStore& content) : Localization() {
+    auto list = ReadJson(content, "Texts/Languages");
+    if (!list) return;
+    ReadField(*list, "default", fallbackLanguage);
+    if (list->contains("languages") && (*list)["languages"].is_array()) {
+        languageNames.clear();
+        for (const Json& entry : (*list)["languages"]) {
+            std::string name;
+            std::string file;
+            ReadField(entry, "name", name);
+            ReadField(entry, "file", file);
+            if (name.empty()) continue;
+            languageNames.push_back(name);
+            auto& table = tables[name];
+            if (file.empty()) continue;
+            // A language without its table yet is still offered; its terms read empty.
+            if (auto terms = ReadJson(content, "Texts/" + file)) {
+                for (const auto& [key, value] : terms->items())
+                    if (value.is_string()) table[key] = value.get<std::string>();
+            }
+        }
+    }
+    if (list->contains("deviceLanguages") && (*list)["deviceLanguages"].is_object())
+        for (const auto& [device, game] : (*list)["deviceLanguages"].items())
+            if (game.is_string()) deviceTable[device] = game.get<std::string>();
+    if (!HasLanguage(fallbackLanguage)) {
+        LogError("text", Cat("Texts/Languages.json: the default language \"", fallbackLanguage, "\" is not listed"));
+        languageNames.push_back(fallbackLanguage);
+    }
+    current = lastNotified = fallbackLanguage;
+}
+
+bool Localization::HasLanguage(std::string_view name) const {
+    return std::find(languageNames.begin(), languageNames.end(), name) != languageNames.end();
+}
+
+bool Localization::SetCurrentLanguage(std::string_view name) {
+    if (!HasLanguage(name)) {
+        LogWarning("text", Cat("no language \"", name, "\""));
+        return false;
+    }
+    if (current == name) return true;
+    current = std::string(name);
+    Notify();
+    return true;
+}
+
+std::string Localization::GetTerm(std::string_view key, std::string_view language) const {
+    auto table = tables.find(language);
+    if (table == tables.end()) return {};
+    auto it = table->second.find(key);
+    return it == table->second.end() ? std::string{} : it->second;
+}
+
+Localization::ListenerId Localization::AddLanguageChangedListener(std::function<void()> listener) {
+    if (!listener) return 0;
+    listeners.emplace_back(nextListener, std::move(listener));
+    return nextListener++;
+}
+
+void Localization::RemoveLanguageChangedListener(ListenerId id) {
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), [id](const auto& l) { return l.first == id; }),
+                    listeners.end());
+}
+
+void Localization::LocalizeAll(bool force) {
+    if (force || lastNotified != current) Notify();
+}
+
+void Localization::Notify() {
+    lastNotified = current;
+    // A copy: listeners come and go while texts refresh. One removed earlier in this round
+    // is not called.
+    auto round = listeners;
+    for (const auto& [id, call] : round) {
+        bool stillThere = std::any_of(listeners.begin(), listeners.end(), [&](const auto& l) { return l.first == id; });
+        if (stillThere) call();
+    }
+}
+
+std::string Localization::SystemLanguageFromLocale(std::string_view locale) {
+    // language[_REGION][.charset][@modifier]
+    std::string code = Lower(locale.substr(0, locale.find_first_of(".@")));
+    std::string region;
+    if (auto cut = code.find_first_of("_-"); cut != std::string::npos) {
+        region = code.substr(cut + 1);
+        code = code.substr(0, cut);
+    }
+    if (code == "zh") {
+        if (region == "tw" || region == "hk" || region == "mo" || region == "hant") return "Chinese (Traditional)";
+        if (region == "cn" || region == "sg" || region == "hans") return "Chinese (Simplified)";
+        return "Chinese";
+    }
+    for (const LocaleLanguage& l : LOCALE_LANGUAGES)
+        if (code == l.code) return l.name;
+    return "Unknown";
+}
+
+std::string Localization::DeviceSystemLanguage(const char* lcAll, const char* lang) {
+    for (const char* value : {lcAll, lang})
+        if (value && *value) return SystemLanguageFromLocale(value);
+    return "Unknown";
+}
+
+std::string Localization::DeviceSystemLanguage() {
+    return DeviceSystemLanguage(std::getenv("LC_ALL"), std::getenv("LANG"));
+}
+
+std::string Localization::LanguageForDevice(std::string_view systemLanguage) const {
+    auto it = deviceTable.find(systemLanguage);
+    return it != deviceTable.end() && HasLanguage(it->second) ? it->second : fallbackLanguage;
+}
+
+} // namespace engine

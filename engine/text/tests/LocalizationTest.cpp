@@ -1,0 +1,111 @@
+#include "engine/text/Localization.h"
+#include "engine/testing/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+// The game's own content: the language list, the device table and the first tables.
+const Localization& Game() {
+    static const Localization game{ContentStore(GAME_CONTENT_DIR)};
+    return game;
+}
+
+TEST(Localization, ContentLoadsWithoutProblems) {
+    testing::LogCapture log;
+    Localization texts{ContentStore(GAME_CONTENT_DIR)};
+    EXPECT_EQ(log.CountProblems(), 0u);
+    EXPECT_EQ(texts.currentLanguage(), "English");
+    EXPECT_EQ(texts.Languages().size(), 23u);
+    for (const char* l : {"English", "Russian", "Chinese (Simplified)", "Chinese (Traditional)", "Portuguese (Brazil)"})
+        EXPECT_TRUE(texts.HasLanguage(l)) << l;
+}
+
+TEST(Localization, TermLookupAndMissingTermsReadEmpty) {
+    struct Case {
+        const char* language;
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", "Hard", "Hard"},
+        {"Russian", "Hard", "Сложный"},
+        {"Chinese (Simplified)", "Hard", "困难"},
+        {"Russian", "No such term", ""},
+        {"Greek", "Hard", ""}, // listed, no table yet: the caller's fallback applies
+        {"Klingon", "Hard", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Cat(c.language, " / ", c.key));
+        EXPECT_EQ(Game().GetTerm(c.key, c.language), c.text);
+    }
+}
+
+TEST(Localization, LanguageSwitchTellsListenersOnce) {
+    Localization texts{ContentStore(GAME_CONTENT_DIR)};
+    int calls = 0;
+    std::string seen;
+    texts.AddLanguageChangedListener([&] {
+        ++calls;
+        seen = texts.GetTerm("Normal");
+    });
+    ASSERT_TRUE(texts.SetCurrentLanguage("Russian"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, "Обычный") << "listeners see the new language already set";
+    texts.SetCurrentLanguage("Russian");
+    texts.LocalizeAll();
+    EXPECT_EQ(calls, 1) << "same language, no forced refresh: nothing to redo";
+    texts.LocalizeAll(true);
+    EXPECT_EQ(calls, 2);
+    testing::LogCapture log;
+    EXPECT_FALSE(texts.SetCurrentLanguage("russian")) << "names match exactly";
+    EXPECT_EQ(texts.currentLanguage(), "Russian");
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(log.CountProblems(), 1u);
+}
+
+TEST(Localization, ListenerRemovedDuringARefreshIsNotCalled) {
+    Localization texts{ContentStore(GAME_CONTENT_DIR)};
+    Localization::ListenerId second = 0;
+    int secondCalls = 0;
+    texts.AddLanguageChangedListener([&] { texts.RemoveLanguageChangedListener(second); });
+    second = texts.AddLanguageChangedListener([&] { ++secondCalls; });
+    texts.SetCurrentLanguage("Russian");
+    texts.SetCurrentLanguage("English");
+    EXPECT_EQ(secondCalls, 0);
+}
+
+TEST(Localization, DeviceLanguageMapsToTheGamesLanguage) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* system;
+        const char* game;
+    };
+    const Case cases[] = {
+        {nullptr, "pt_BR.UTF-8", "Portuguese", "Portuguese (Brazil)"},
+        {nullptr, "pt_PT.UTF-8", "Portuguese", "Portuguese (Brazil)"},
+        {nullptr, "he_IL.UTF-8", "Hebrew", "English"},
+        {nullptr, "zh_CN.UTF-8", "Chinese (Simplified)", "Chinese (Simplified)"},
+        {nullptr, "zh_TW.UTF-8", "Chinese (Traditional)", "Chinese (Traditional)"},
+        {nullptr, "zh", "Chinese", "Chinese (Simplified)"},
+        {nullptr, "ru_RU.UTF-8", "Russian", "Russian"},
+        {nullptr, "de_DE@euro", "German", "German"},
+        {nullptr, "uk_UA", "Ukrainian", "Ukrainian"},
+        {nullptr, "C.UTF-8", "Unknown", "English"},
+        {nullptr, "POSIX", "Unknown", "English"},
+        {nullptr, nullptr, "Unknown", "English"},
+        {"fr_FR.UTF-8", "ru_RU.UTF-8", "French", "French"}, // LC_ALL wins
+        {"", "ja_JP.UTF-8", "Japanese", "Japanese"},        // an empty LC_ALL is unset
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Cat(c.lcAll ? c.lcAll : "(unset)", " / ", c.lang ? c.lang : "(unset)"));
+        const std::string system = Localization::DeviceSystemLanguage(c.lcAll, c.lang);
+        EXPECT_EQ(system, c.system);
+        EXPECT_EQ(Game().LanguageForDevice(system), c.game);
+    }
+}
+
+} // namespace
+} // namespace engine
