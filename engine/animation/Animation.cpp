@@ -1,0 +1,203 @@
+#include "engine/animation/Animation.h"
+
+#include "engine/animation/Skeleton.h"
+#include "engine/base/Math.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Index of the last key at or before time (keys ascending, at least one key).
+template <class Key> size_t KeyBefore(const std::vector<Key>& keys, float time) {
+    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    return it == keys.begin() ? 0 : static_cast<size_t>(it - keys.begin()) - 1;
+}
+
+// Blend toward the key after `i` at `time`; 0 before the first key or after the last.
+template <class Key> float BlendAfter(const std::vector<Key>& keys, size_t i, float time) {
+    if (i + 1 >= keys.size() || time <= keys[i].time) return 0.0f;
+    float span = keys[i + 1].time - keys[i].time;
+    if (span <= 0.0f) return 1.0f;
+    return keys[i].curve.Evaluate(Clamp01((time - keys[i].time) / span));
+}
+
+float CubicBezier(float p1, float p2, float s) {
+    float inv = 1.0f - s;
+    return 3.0f * inv * inv * s * p1 + 3.0f * inv * s * s * p2 + s * s * s;
+}
+
+} // namespace
+
+float Curve::Evaluate(float t) const {
+    switch (kind) {
+    case CurveKind::LINEAR: return t;
+    case CurveKind::STEPPED: return t >= 1.0f ? 1.0f : 0.0f;
+    case CurveKind::BEZIER: break;
+    }
+    // Find the curve parameter whose x is t by bisection: x(s) rises monotonically for
+    // control x values inside [0, 1], which the loader enforces. 20 halvings are finer than
+    // a frame.
+    float lo = 0.0f, hi = 1.0f;
+    for (int i = 0; i < 20; ++i) {
+        float mid = 0.5f * (lo + hi);
+        if (CubicBezier(cx1, cx2, mid) < t) lo = mid;
+        else hi = mid;
+    }
+    return CubicBezier(cy1, cy2, 0.5f * (lo + hi));
+}
+
+float Animation::LocalTime(float time, bool loop) const {
+    if (duration <= 0.0f) return 0.0f;
+    if (loop) return Repeat(time, duration);
+    return Clamp(time, 0.0f, duration);
+}
+
+void Animation::Sample(const SkeletonData& data, float time, bool loop, Pose& pose) const {
+    float t = LocalTime(time, loop);
+    for (const BoneTimeline& tl : boneTimelines) {
+        if (tl.keys.empty() || tl.bone < 0 || static_cast<size_t>(tl.bone) >= pose.bones.size()) continue;
+        const BoneData& setup = data.bones[static_cast<size_t>(tl.bone)];
+        size_t i = KeyBefore(tl.keys, t);
+        float blend = BlendAfter(tl.keys, i, t);
+        const BoneKey& k0 = tl.keys[i];
+        const BoneKey& k1 = tl.keys[std::min(i + 1, tl.keys.size() - 1)];
+        Pose::BoneValues& out = pose.bones[static_cast<size_t>(tl.bone)];
+        switch (tl.property) {
+        case BoneProperty::ROTATE:
+            // Keys turn the short way round, so authors key every half turn or less.
+            out.rotation = setup.rotation + k0.x + DeltaAngle(k0.x, k1.x) * blend;
+            pose.boneKeyed[static_cast<size_t>(tl.bone)] |= Pose::ROTATE;
+            break;
+        case BoneProperty::TRANSLATE:
+            out.x = setup.x + LerpUnclamped(k0.x, k1.x, blend);
+            out.y = setup.y + LerpUnclamped(k0.y, k1.y, blend);
+            pose.boneKeyed[static_cast<size_t>(tl.bone)] |= Pose::TRANSLATE;
+            break;
+        case BoneProperty::SCALE:
+            out.scaleX = setup.scaleX * LerpUnclamped(k0.x, k1.x, blend);
+            out.scaleY = setup.scaleY * LerpUnclamped(k0.y, k1.y, blend);
+            pose.boneKeyed[static_cast<size_t>(tl.bone)] |= Pose::SCALE;
+            break;
+        }
+    }
+    for (const AttachmentTimeline& tl : attachmentTimelines) {
+        if (tl.keys.empty() || tl.slot < 0 || static_cast<size_t>(tl.slot) >= pose.slots.size()) continue;
+        pose.slots[static_cast<size_t>(tl.slot)].attachment = tl.keys[KeyBefore(tl.keys, t)].name;
+        pose.slotKeyed[static_cast<size_t>(tl.slot)] |= Pose::ATTACHMENT;
+    }
+    for (const ColorTimeline& tl : colorTimelines) {
+        if (tl.keys.empty() || tl.slot < 0 || static_cast<size_t>(tl.slot) >= pose.slots.size()) continue;
+        size_t i = KeyBefore(tl.keys, t);
+        float blend = BlendAfter(tl.keys, i, t);
+        const ColorKey& k1 = tl.keys[std::min(i + 1, tl.keys.size() - 1)];
+        pose.slots[static_cast<size_t>(tl.slot)].color = Lerp(tl.keys[i].color, k1.color, blend);
+        pose.slotKeyed[static_cast<size_t>(tl.slot)] |= Pose::COLOR;
+    }
+}
+
+void Animation::Apply(Skeleton& skeleton, float time, bool loop, float alpha) const {
+    Pose current, target;
+    current.FromSkeleton(skeleton);
+    target = current;
+    Sample(skeleton.data(), time, loop, target);
+    current.MixToward(target, alpha);
+    current.WriteKeyed(skeleton);
+}
+
+std::shared_ptr<Animation> Animation::FromBoneTimelines(const SkeletonData& data, const Animation& source,
+                                                        std::string newName, std::string_view word) {
+    auto out = std::make_shared<Animation>();
+    out->name = std::move(newName);
+    out->duration = source.duration;
+    for (const BoneTimeline& tl : source.boneTimelines) {
+        if (tl.bone < 0 || static_cast<size_t>(tl.bone) >= data.bones.size()) continue;
+        if (data.bones[static_cast<size_t>(tl.bone)].name.find(word) != std::string::npos)
+            out->boneTimelines.push_back(tl);
+    }
+    return out;
+}
+
+const std::shared_ptr<const Animation>& Animation::Empty() {
+    // Immutable and shared by every state, like a constant.
+    static const std::shared_ptr<const Animation> empty = [] {
+        auto a = std::make_shared<Animation>();
+        a->name = "<empty>";
+        return std::shared_ptr<const Animation>(a);
+    }();
+    return empty;
+}
+
+// ---- Pose ------------------------------------------------------------------------------
+
+void Pose::FromSetup(const SkeletonData& data) {
+    bones.resize(data.bones.size());
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const BoneData& b = data.bones[i];
+        bones[i] = {b.rotation, b.x, b.y, b.scaleX, b.scaleY};
+    }
+    slots.resize(data.slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) slots[i] = {data.slots[i].attachmentName, data.slots[i].color};
+    ClearKeyed();
+}
+
+void Pose::FromSkeleton(const Skeleton& skeleton) {
+    bones.resize(skeleton.bones.size());
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const Bone& b = skeleton.bones[i];
+        bones[i] = {b.rotation, b.x, b.y, b.scaleX, b.scaleY};
+    }
+    slots.resize(skeleton.slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) slots[i] = {skeleton.slots[i].attachmentName, skeleton.slots[i].color};
+    ClearKeyed();
+}
+
+void Pose::ClearKeyed() {
+    boneKeyed.assign(bones.size(), 0);
+    slotKeyed.assign(slots.size(), 0);
+}
+
+void Pose::MixToward(const Pose& other, float alpha) {
+    size_t nb = std::min(bones.size(), other.bones.size());
+    for (size_t i = 0; i < nb; ++i) {
+        BoneValues& v = bones[i];
+        const BoneValues& o = other.bones[i];
+        v.rotation += DeltaAngle(v.rotation, o.rotation) * alpha;
+        v.x = LerpUnclamped(v.x, o.x, alpha);
+        v.y = LerpUnclamped(v.y, o.y, alpha);
+        v.scaleX = LerpUnclamped(v.scaleX, o.scaleX, alpha);
+        v.scaleY = LerpUnclamped(v.scaleY, o.scaleY, alpha);
+        boneKeyed[i] |= other.boneKeyed[i];
+    }
+    size_t ns = std::min(slots.size(), other.slots.size());
+    for (size_t i = 0; i < ns; ++i) {
+        if (alpha > 0.0f) slots[i].attachment = other.slots[i].attachment;
+        slots[i].color = Lerp(slots[i].color, other.slots[i].color, alpha);
+        slotKeyed[i] |= other.slotKeyed[i];
+    }
+}
+
+void Pose::WriteKeyed(Skeleton& skeleton) const {
+    size_t nb = std::min(bones.size(), skeleton.bones.size());
+    for (size_t i = 0; i < nb; ++i) {
+        Bone& b = skeleton.bones[i];
+        const BoneValues& v = bones[i];
+        if (boneKeyed[i] & ROTATE) b.rotation = v.rotation;
+        if (boneKeyed[i] & TRANSLATE) {
+            b.x = v.x;
+            b.y = v.y;
+        }
+        if (boneKeyed[i] & SCALE) {
+            b.scaleX = v.scaleX;
+            b.scaleY = v.scaleY;
+        }
+    }
+    size_t ns = std::min(slots.size(), skeleton.slots.size());
+    for (size_t i = 0; i < ns; ++i) {
+        if ((slotKeyed[i] & ATTACHMENT) && skeleton.slots[i].attachmentName != slots[i].attachment)
+            skeleton.SetSlotAttachment(static_cast<int>(i), slots[i].attachment);
+        if (slotKeyed[i] & COLOR) skeleton.slots[i].color = slots[i].color;
+    }
+}
+
+} // namespace engine

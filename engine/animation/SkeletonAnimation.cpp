@@ -1,0 +1,97 @@
+#include "engine/animation/SkeletonAnimation.h"
+
+#include "engine/animation/SkeletonDraw.h"
+#include "engine/animation/SkeletonJson.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+// The engine's sorting layers in draw order. Unknown names fall back to "Default".
+int SortingLayerIndex(std::string_view name) {
+    static constexpr std::array<std::string_view, 7> LAYERS = {"Background", "Default", "Stage",  "Foreground",
+                                                               "Effects",    "UI",      "Loading"};
+    for (size_t i = 0; i < LAYERS.size(); ++i)
+        if (LAYERS[i] == name) return static_cast<int>(i);
+    return 1;
+}
+
+} // namespace
+
+void SkeletonAnimation::Configure(const Fields& fields) {
+    fields.Read("skeleton", skeletonName);
+    fields.Read("skin", skinName);
+    fields.Read("animation", animationName);
+    fields.Read("loop", loop);
+    fields.Read("timeScale", timeScale);
+    fields.Read("sortingLayer", sortingLayer);
+    fields.Read("orderInLayer", orderInLayer);
+    fields.Read("unscaledTime", unscaledTime);
+}
+
+void SkeletonAnimation::Awake() {
+    if (skeletonInstance || skeletonName.empty()) return;
+    Initialize(SkeletonLibrary::Of(engine()).Find(skeletonName));
+}
+
+bool SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
+    if (!data) return false;
+    skeletonInstance = std::make_unique<Skeleton>(data);
+    animationState = std::make_unique<AnimationState>(data);
+    animationState->timeScale = timeScale;
+    if (!skinName.empty() && skeletonInstance->SetSkin(skinName)) skeletonInstance->SetSlotsToSetupPose();
+    if (!animationName.empty()) animationState->SetAnimation(0, animationName, loop);
+    // Posed at once, so the first frame (and any bone look-up before it) sees the animation.
+    animationState->Apply(*skeletonInstance);
+    skeletonInstance->UpdateWorldTransform();
+    return true;
+}
+
+void SkeletonAnimation::Update() {
+    if (!skeletonInstance) return;
+    const Time& t = engine().time();
+    animationState->Update(unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+    animationState->Apply(*skeletonInstance);
+    skeletonInstance->UpdateWorldTransform();
+}
+
+Vec2 SkeletonAnimation::BoneWorldPosition(std::string_view boneName) const {
+    const Bone* bone = skeletonInstance ? skeletonInstance->FindBone(boneName) : nullptr;
+    if (!bone) return transform().position().XY();
+    return transform().TransformPoint(bone->WorldPosition());
+}
+
+void SkeletonAnimation::CollectDraws(DrawList& list) {
+    if (!skeletonInstance || !isActiveAndEnabled()) return;
+    // Bones set by hand after the frame's update (an aim bone, a reset pose) show as they are.
+    skeletonInstance->UpdateWorldTransform();
+    const Transform& tr = transform();
+    SkeletonPlacement placement;
+    placement.origin = tr.TransformPoint({0.0f, 0.0f});
+    placement.axisX = tr.TransformPoint({1.0f, 0.0f}) - placement.origin;
+    placement.axisY = tr.TransformPoint({0.0f, 1.0f}) - placement.origin;
+    placement.sortingLayer = SortingLayerIndex(sortingLayer);
+    placement.orderInLayer = orderInLayer;
+    placement.z = tr.position().z;
+    AppendSkeletonDraws(*skeletonInstance, placement, list);
+}
+
+SkeletonLibrary& SkeletonLibrary::Of(Engine& engine) {
+    if (SkeletonLibrary* library = engine.Get<SkeletonLibrary>()) return *library;
+    return *engine.Set(std::make_shared<SkeletonLibrary>(engine.content()));
+}
+
+std::shared_ptr<const SkeletonData> SkeletonLibrary::Find(std::string_view name) {
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    auto data = LoadSkeletonData(store, name);
+    cache.emplace(std::string(name), data);
+    return data;
+}
+
+void RegisterAnimationComponents() { ComponentRegistry::Global().Register<SkeletonAnimation>("SkeletonAnimation"); }
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The skeletal-animation component: a skeleton, its animation state, and the drawing of its
+// attachments in world space from the object's transform. Each frame it advances the state
+// by the frame's game time (so a paused game freezes it; `unscaledTime` runs it on real time
+// instead), fires the events, poses the skeleton and updates its world transforms. Drawing
+// never feeds back into timing, so headless runs see the same events at the same times.
+//
+// Template fields: "skeleton" (name under content/Skeletons), "skin", "animation" (played on
+// track 0 from the start), "loop" (default true), "timeScale", "sortingLayer", "orderInLayer",
+// "unscaledTime".
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class ContentStore;
+
+class SkeletonAnimation : public Component {
+public:
+    void Configure(const Fields& fields) override;
+    void Awake() override;
+    void Update() override;
+
+    // Builds the skeleton and state from data (what Awake does from the "skeleton" field),
+    // then applies the configured skin and starting animation. False for null data.
+    bool Initialize(std::shared_ptr<const SkeletonData> data);
+
+    // Null until a skeleton was loaded (a missing or broken file leaves it null, logged).
+    Skeleton* skeleton() const { return skeletonInstance.get(); }
+    AnimationState* state() const { return animationState.get(); }
+
+    // The bone's origin in scene world space (through the object's transform), or the
+    // object's position when the bone does not exist.
+    Vec2 BoneWorldPosition(std::string_view boneName) const;
+
+    // Adds this skeleton's shapes to the list, in world space.
+    void CollectDraws(DrawList& list);
+
+    std::string skeletonName;
+    std::string skinName;
+    std::string animationName;
+    bool loop = true;
+    float timeScale = 1.0f;
+    std::string sortingLayer = "Default";
+    int orderInLayer = 0;
+    bool unscaledTime = false;
+
+private:
+    std::unique_ptr<Skeleton> skeletonInstance;
+    std::unique_ptr<AnimationState> animationState;
+};
+
+// Skeleton data read once per engine and shared by every component that names it. Kept as
+// an engine service; Of() creates it on first use.
+class SkeletonLibrary {
+public:
+    explicit SkeletonLibrary(const ContentStore& content) : store(content) {}
+    static SkeletonLibrary& Of(Engine& engine);
+    // nullptr (logged once) when the skeleton is missing or does not load.
+    std::shared_ptr<const SkeletonData> Find(std::string_view name);
+
+private:
+    const ContentStore& store;
+    std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
+};
+
+// Registers "SkeletonAnimation" with the component registry.
+void RegisterAnimationComponents();
+
+} // namespace engine
