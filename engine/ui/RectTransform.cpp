@@ -1,0 +1,132 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Rect Rect::Intersect(const Rect& other) const {
+    Vec2 lo{std::max(x, other.x), std::max(y, other.y)};
+    Vec2 hi{std::min(max().x, other.max().x), std::min(max().y, other.max().y)};
+    if (hi.x <= lo.x || hi.y <= lo.y) return {lo.x, lo.y, 0.0f, 0.0f};
+    return FromMinMax(lo, hi);
+}
+
+void RectTransform::Configure(const Fields& fields) {
+    fields.Read("anchorMin", anchorMin);
+    fields.Read("anchorMax", anchorMax);
+    fields.Read("pivot", pivot);
+    fields.Read("sizeDelta", sizeDelta);
+    anchored = transform().localPosition.XY();
+    fields.Read("anchoredPosition", anchored);
+    written = false;
+    configured = true;
+}
+
+void RectTransform::Awake() {
+    if (!configured) anchored = transform().localPosition.XY();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    if (placedByCanvas) return nullptr;
+    Object* p = object().parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Vec2 RectTransform::size() const {
+    const RectTransform* parent = parentRect();
+    if (!parent) return sizeDelta;
+    Vec2 ps = parent->size();
+    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float value) {
+    const RectTransform* parent = parentRect();
+    Vec2 ps = parent ? parent->size() : Vec2{};
+    if (axis == RectAxis::HORIZONTAL) sizeDelta.x = value - ps.x * (anchorMax.x - anchorMin.x);
+    else sizeDelta.y = value - ps.y * (anchorMax.y - anchorMin.y);
+}
+
+Rect RectTransform::rect() const {
+    Vec2 s = size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (!parent) return {};
+    Rect pr = parent->rect();
+    Vec2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
+    Vec2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
+    return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+}
+
+void RectTransform::AdoptExternalMove() const {
+    Vec2 local = transform().localPosition.XY();
+    if (written && !(local == writtenLocal)) {
+        anchored = local - writtenReference;
+        writtenLocal = local;
+    }
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    AdoptExternalMove();
+    return anchored;
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    anchored = position;
+    ApplyLayout();
+}
+
+void RectTransform::ApplyLayout() {
+    AdoptExternalMove();
+    if (placedByCanvas || !parentRect()) {
+        // Nothing places it: its local position is its own; the anchored position mirrors it.
+        if (!written) anchored = transform().localPosition.XY();
+        else if (!(anchored == writtenLocal - writtenReference)) {
+            Vec3& lp = transform().localPosition;
+            lp = Vec3{anchored, lp.z};
+        }
+        writtenReference = {};
+        writtenLocal = transform().localPosition.XY();
+        written = true;
+        return;
+    }
+    Vec2 reference = AnchorReference();
+    Vec3& lp = transform().localPosition;
+    lp = Vec3{reference + anchored, lp.z};
+    writtenReference = reference;
+    writtenLocal = lp.XY();
+    written = true;
+}
+
+std::array<Vec2, 4> RectTransform::WorldCorners() const {
+    Rect r = rect();
+    const Transform& t = transform();
+    return {t.TransformPoint({r.x, r.y}), t.TransformPoint({r.x, r.y + r.height}),
+            t.TransformPoint({r.x + r.width, r.y + r.height}), t.TransformPoint({r.x + r.width, r.y})};
+}
+
+Rect RectTransform::WorldBounds() const {
+    auto c = WorldCorners();
+    Vec2 lo = c[0], hi = c[0];
+    for (const Vec2& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect::FromMinMax(lo, hi);
+}
+
+Vec2 RectTransform::WorldToLocal(Vec2 world) const { return transform().InverseTransformPoint(world); }
+
+bool RectTransform::ContainsWorldPoint(Vec2 world) const { return rect().Contains(WorldToLocal(world)); }
+
+RectTransform& RectOf(Object& object) {
+    if (auto* r = object.GetComponent<RectTransform>()) return *r;
+    return *object.AddComponent<RectTransform>();
+}
+
+} // namespace engine

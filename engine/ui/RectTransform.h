@@ -1,0 +1,91 @@
+#pragma once
+// The layout rectangle of a user-interface object. Its size and the place of its pivot come
+// from the parent's rectangle through the anchors:
+//   size          = parent size × (anchorMax − anchorMin) + sizeDelta
+//   local pivot   = anchor reference point + anchoredPosition, where the reference point
+//                   lies between the anchor corners at the pivot's fraction.
+// The object's Transform stays the one source of world placement: layout writes the local
+// position, and a local position changed by game code (a flight moving an icon) is taken
+// back as the new anchored position at the next layout. A screen-space canvas maps its
+// units to screen pixels with y up from the bottom-left; a world-space canvas to world units.
+#include "engine/base/Vec.h"
+#include "engine/core/Component.h"
+
+#include <array>
+
+namespace engine {
+
+// An axis-aligned rectangle: min corner (y up) and size.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    Vec2 min() const { return {x, y}; }
+    Vec2 max() const { return {x + width, y + height}; }
+    Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    Vec2 size() const { return {width, height}; }
+    // Edges included.
+    bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    // Empty (zero size) when they do not overlap.
+    Rect Intersect(const Rect& other) const;
+    static Rect FromMinMax(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+};
+
+enum class RectAxis { HORIZONTAL, VERTICAL };
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100.0f, 100.0f};
+
+    // Fields: anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition (default: the
+    // object's template position).
+    void Configure(const Fields& fields) override;
+    // Added in code (not from a template): the anchored position starts at the local position.
+    void Awake() override;
+
+    Vec2 anchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+    Vec2 size() const;
+    // Sets sizeDelta so that the size along the axis becomes `size` with the current anchors.
+    void SetSizeWithCurrentAnchors(RectAxis axis, float size);
+    // In the object's local space: the pivot is at the origin.
+    Rect rect() const;
+
+    // The parent's rectangle, or nullptr when this one is not placed by a parent (a root,
+    // or a canvas that places itself).
+    RectTransform* parentRect() const;
+    // Corners in world space (screen pixels for screen canvases): bottom-left, top-left,
+    // top-right, bottom-right.
+    std::array<Vec2, 4> WorldCorners() const;
+    // The axis-aligned box around the world corners.
+    Rect WorldBounds() const;
+    Vec2 WorldToLocal(Vec2 world) const;
+    bool ContainsWorldPoint(Vec2 world) const;
+
+    // Layout: takes back a local position changed elsewhere, then writes the local position
+    // from the parent's rectangle. Called top-down by the UI's layout pass.
+    void ApplyLayout();
+    // Set by a root canvas, which sizes and places itself.
+    void SetPlacedByCanvas(bool placed) { placedByCanvas = placed; }
+
+private:
+    Vec2 AnchorReference() const;
+    void AdoptExternalMove() const;
+
+    mutable Vec2 anchored;
+    mutable Vec2 writtenLocal;
+    mutable Vec2 writtenReference;
+    mutable bool written = false;
+    bool placedByCanvas = false;
+    bool configured = false;
+};
+
+// The object's rectangle, added when missing (UI components need one).
+RectTransform& RectOf(Object& object);
+
+} // namespace engine
