@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -27,6 +28,11 @@ float CubicBezier(float p1, float p2, float s) {
     return 3.0f * inv * inv * s * p1 + 3.0f * inv * s * s * p2 + s * s * s;
 }
 
+float CubicBezierSlope(float p1, float p2, float s) {
+    float inv = 1.0f - s;
+    return 3.0f * inv * inv * p1 + 6.0f * inv * s * (p2 - p1) + 3.0f * s * s * (1.0f - p2);
+}
+
 } // namespace
 
 float Curve::Evaluate(float t) const {
@@ -35,16 +41,20 @@ float Curve::Evaluate(float t) const {
     case CurveKind::STEPPED: return t >= 1.0f ? 1.0f : 0.0f;
     case CurveKind::BEZIER: break;
     }
-    // Find the curve parameter whose x is t by bisection: x(s) rises monotonically for
-    // control x values inside [0, 1], which the loader enforces. 20 halvings are finer than
-    // a frame.
-    float lo = 0.0f, hi = 1.0f;
-    for (int i = 0; i < 20; ++i) {
-        float mid = 0.5f * (lo + hi);
-        if (CubicBezier(cx1, cx2, mid) < t) lo = mid;
-        else hi = mid;
+    // Find the curve parameter whose x is t: x(s) rises monotonically for control x values
+    // inside [0, 1], which the loader enforces. Newton steps, kept inside a bracket that
+    // halves whenever a step would leave it (flat ends), converge in a few iterations.
+    float lo = 0.0f, hi = 1.0f, s = t;
+    for (int i = 0; i < 12; ++i) {
+        float x = CubicBezier(cx1, cx2, s) - t;
+        if (std::fabs(x) < 1e-5f) break;
+        if (x < 0.0f) lo = s;
+        else hi = s;
+        float slope = CubicBezierSlope(cx1, cx2, s);
+        float next = slope > 1e-6f ? s - x / slope : -1.0f;
+        s = next > lo && next < hi ? next : 0.5f * (lo + hi);
     }
-    return CubicBezier(cy1, cy2, 0.5f * (lo + hi));
+    return CubicBezier(cy1, cy2, s);
 }
 
 float Animation::LocalTime(float time, bool loop) const {
