@@ -1,0 +1,29 @@
+#pragma once
+// Which fonts draw text, from content "Settings/Fonts":
+//   { "fonts": [ { "name": "DejaVu Sans", "regular": "/usr/share/...ttf", "bold": "..." }, ... ] }
+// Each character is drawn with the first font in the list that has a glyph for it, so the
+// list goes from the main font to the fallbacks (CJK last). A relative path is taken from the
+// content folder. A missing "bold" makes the regular face bold by synthesis.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ContentStore;
+
+struct FontFace {
+    std::string name;
+    std::string regular;
+    std::string bold;
+};
+
+struct FontSettings {
+    std::vector<FontFace> faces;
+
+    // DejaVu Sans, then WenQuanYi Micro Hei for CJK.
+    static FontSettings Defaults();
+    // The content file, or the defaults when it is missing or unusable (logged).
+    static FontSettings Load(const ContentStore& content);
+};
+
+} // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/render/sdl/FontCache.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Glyph coverage does not depend on size; it is asked of fonts opened at this one.
+constexpr int PROBE_SIZE = 16;
+constexpr int MAXIMUM_PIXEL_SIZE = 512;
+} // namespace
+
+char32_t NextCodepoint(std::string_view s, size_t& at) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char b0 = byte(at);
+    int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xE ? 2 : (b0 >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || at + static_cast<size_t>(extra) >= s.size()) {
+        ++at;
+        return 0xFFFD;
+    }
+    char32_t c = extra == 0 ? b0 : static_cast<char32_t>(b0 & (0x3F >> extra));
+    for (int i = 1; i <= extra; ++i) {
+        unsigned char b = byte(at + static_cast<size_t>(i));
+        if ((b & 0xC0) != 0x80) {
+            ++at;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    at += static_cast<size_t>(extra) + 1;
+    return c;
+}
+
+bool IsCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
+}
+
+FontCache::FontCache(FontSettings fontSettings) : settings(std::move(fontSettings)) {
+    faceFailed.assign(settings.faces.size(), false);
+}
+
+FontCache::~FontCache() {
+    for (auto& [key, font] : fonts)
+        if (font) TTF_CloseFont(font);
+    fonts.clear();
+    if (ttfStarted) TTF_Quit(); // counted: other users of SDL_ttf keep theirs open
+}
+
+int FontCache::PixelSize(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), 1, MAXIMUM_PIXEL_SIZE);
+}
+
+TTF_Font* FontCache::Font(int face, int pixelSize, bool bold) {
+    if (face < 0 || face >= FaceCount() || faceFailed[static_cast<size_t>(face)]) return nullptr;
+    auto key = std::make_tuple(face, pixelSize, bold);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    if (!ttfStarted) {
+        if (TTF_Init() != 0) {
+            LogError("render", Cat("SDL_ttf does not start: ", TTF_GetError()));
+            std::fill(faceFailed.begin(), faceFailed.end(), true);
+            return nullptr;
+        }
+        ttfStarted = true;
+    }
+    const FontFace& f = settings.faces[static_cast<size_t>(face)];
+    bool boldFile = bold && !f.bold.empty();
+    const std::string& path = boldFile ? f.bold : f.regular;
+    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+    if (!font && boldFile) {
+        font = TTF_OpenFontIndex(f.regular.c_str(), pixelSize, 0);
+        boldFile = false;
+    }
+    if (!font) {
+        LogError("render", Cat("font '", f.name, "' does not open from ", path, ": ", TTF_GetError()));
+        faceFailed[static_cast<size_t>(face)] = true;
+        return nullptr;
+    }
+    if (bold && !boldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    fonts[key] = font;
+    return font;
+}
+
+bool FontCache::Available() { return FaceCount() > 0 && Font(0, PROBE_SIZE, false) != nullptr; }
+
+int FontCache::FaceFor(char32_t character) {
+    auto it = faceOfCharacter.find(character);
+    if (it != faceOfCharacter.end()) return it->second;
+    int chosen = -1;
+    for (int face = 0; face < FaceCount() && chosen < 0; ++face) {
+        TTF_Font* font = Font(face, PROBE_SIZE, false);
+        if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(character))) chosen = face;
+    }
+    faceOfCharacter[character] = chosen;
+    return chosen;
+}
+
+std::vector<TextRun> FontCache::Runs(std::string_view utf8) {
+    std::vector<TextRun> runs;
+    size_t at = 0;
+    while (at < utf8.size()) {
+        size_t start = at;
+        char32_t c = NextCodepoint(utf8, at);
+        int face = FaceFor(c);
+        // Spaces and characters no face has stay with the run they are in.
+        if (face < 0 || c == U' ') face = runs.empty() ? std::max(face, 0) : runs.back().face;
+        if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
+        runs.back().utf8.append(utf8.substr(start, at - start));
+    }
+    return runs;
+}
+
+} // namespace engine

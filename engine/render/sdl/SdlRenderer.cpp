@@ -1,0 +1,381 @@
+// Everything is drawn as triangles through SDL_RenderGeometry (shapes batched until the
+// texture or clip changes; sprites and text as textured quads), so the accelerated and the
+// software renderer draw the same picture.
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/render/sdl/FontCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+constexpr int REFERENCE_WIDTH = static_cast<int>(SCREEN_WIDTH);
+constexpr int REFERENCE_HEIGHT = static_cast<int>(SCREEN_HEIGHT);
+// Text textures not drawn for this many frames are freed (checked every TEXT_SWEEP_FRAMES).
+constexpr long TEXT_KEEP_FRAMES = 300;
+constexpr long TEXT_SWEEP_FRAMES = 60;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+bool WantsSoftware(const SdlRendererSettings& settings) {
+    if (settings.software) return true;
+    const char* driver = std::getenv("SDL_RENDER_DRIVER");
+    return driver && std::strcmp(driver, "software") == 0;
+}
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererSettings& settings,
+                                                 std::shared_ptr<TextMetrics> textMetrics) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->metrics = std::move(textMetrics);
+    r->scratchMesh = std::make_unique<Mesh>();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (settings.offscreen) {
+        r->surface = SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_WIDTH, REFERENCE_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (r->surface) r->renderer = SDL_CreateSoftwareRenderer(r->surface);
+        if (!r->renderer) {
+            LogError("render", Cat("no offscreen software renderer: ", SDL_GetError()));
+            return nullptr;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            LogError("render", Cat("SDL video does not start: ", SDL_GetError()));
+            return nullptr;
+        }
+        r->videoStarted = true;
+        r->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     settings.windowWidth, settings.windowHeight, SDL_WINDOW_RESIZABLE);
+        if (!r->window) {
+            LogError("render", Cat("no window: ", SDL_GetError()));
+            return nullptr;
+        }
+        if (!WantsSoftware(settings)) {
+            Uint32 flags = SDL_RENDERER_ACCELERATED;
+            if (settings.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+            r->renderer = SDL_CreateRenderer(r->window, -1, flags);
+            if (!r->renderer) LogWarning("render", Cat("no accelerated renderer (", SDL_GetError(), "), using software"));
+        }
+        if (!r->renderer) r->renderer = SDL_CreateRenderer(r->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!r->renderer) {
+            LogError("render", Cat("no renderer at all: ", SDL_GetError()));
+            return nullptr;
+        }
+        SDL_RenderSetLogicalSize(r->renderer, REFERENCE_WIDTH, REFERENCE_HEIGHT);
+    }
+    SDL_SetRenderDrawBlendMode(r->renderer, SDL_BLENDMODE_BLEND);
+    LogInfo("render", Cat("drawing with SDL renderer '", r->DriverName(), "'"));
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, t] : textTextures) SDL_DestroyTexture(t.texture);
+    for (auto& [key, s] : spriteTextures) SDL_DestroyTexture(s.texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlRenderer::DriverName() const {
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) return info.name;
+    return "";
+}
+
+void SdlRenderer::BeginFrame() {
+    ++frame;
+    if (frame % TEXT_SWEEP_FRAMES != 0) return;
+    for (auto it = textTextures.begin(); it != textTextures.end();) {
+        if (frame - it->second.lastUsedFrame > TEXT_KEEP_FRAMES) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textTextures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::Render(const DrawList& commands, const CameraView& view) {
+    frameCommands = &commands;
+    frameView = view;
+    DrawFrame(commands, view);
+}
+
+void SdlRenderer::Present() {
+    frameCommands = nullptr;
+    SDL_RenderPresent(renderer);
+}
+
+void SdlRenderer::DrawFrame(const DrawList& commands, const CameraView& view) {
+    // The letterbox bars are black; the camera's colour fills the reference screen only.
+    SDL_RenderSetClipRect(renderer, nullptr);
+    clipOn = false;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Color clear = ToSdl(view.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_Rect screen{0, 0, REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    SDL_RenderFillRect(renderer, &screen);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    DrawCommands(commands.Commands(), &view);
+    Flush();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    clipOn = false;
+}
+
+void SdlRenderer::DrawCommands(const std::vector<DrawCommand>& commands, const CameraView* view) {
+    for (const DrawCommand& c : commands) {
+        // World commands need the camera; inside a sprite texture there is none.
+        const CameraView* space = c.space == DrawSpace::WORLD ? view : nullptr;
+        switch (c.kind) {
+        case DrawKind::POLYGON:
+        case DrawKind::CIRCLE:
+        case DrawKind::CAPSULE:
+        case DrawKind::POLYLINE:
+            ApplyClip(c);
+            AddShape(c, space);
+            break;
+        case DrawKind::SPRITE:
+            DrawSprite(c, space);
+            break;
+        case DrawKind::TEXT:
+            DrawText(c, space);
+            break;
+        }
+    }
+}
+
+void SdlRenderer::ApplyClip(const DrawCommand& c) {
+    bool wanted = c.clip[2] > 0.0f && c.clip[3] > 0.0f;
+    if (wanted == clipOn && (!wanted || std::equal(c.clip, c.clip + 4, clipRect))) return;
+    Flush();
+    clipOn = wanted;
+    std::copy(c.clip, c.clip + 4, clipRect);
+    if (!wanted) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    SDL_Rect rect{static_cast<int>(std::floor(c.clip[0])), static_cast<int>(std::floor(c.clip[1])),
+                  static_cast<int>(std::ceil(c.clip[2])), static_cast<int>(std::ceil(c.clip[3]))};
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
+void SdlRenderer::AddShape(const DrawCommand& c, const CameraView* view) {
+    Mesh& mesh = *scratchMesh;
+    mesh.Clear();
+    AppendShapeMesh(c, view ? view->PixelsPerUnitY() : 1.0f, mesh);
+    int base = static_cast<int>(batchVertices.size());
+    for (const MeshVertex& v : mesh.vertices) {
+        Vec2 p = view ? view->WorldToDraw(v.position) : v.position;
+        batchVertices.push_back({{p.x, p.y}, ToSdl(v.color), {0.0f, 0.0f}});
+    }
+    for (int index : mesh.indices) batchIndices.push_back(base + index);
+}
+
+void SdlRenderer::Flush() {
+    if (batchIndices.empty()) return;
+    SDL_RenderGeometry(renderer, nullptr, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                       batchIndices.data(), static_cast<int>(batchIndices.size()));
+    batchVertices.clear();
+    batchIndices.clear();
+}
+
+void SdlRenderer::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], Color color) {
+    Flush();
+    SDL_Color tint = ToSdl(color);
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {{corners[i].x, corners[i].y}, tint, {uv[i][0], uv[i][1]}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, quad, 4, indices, 6);
+}
+
+void SdlRenderer::DrawSprite(const DrawCommand& c, const CameraView* view) {
+    if (c.points.size() < 4) return;
+    SDL_Texture* texture = SpriteTexture(c.text);
+    if (!texture) return;
+    ApplyClip(c);
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = view ? view->WorldToDraw(c.points[static_cast<size_t>(i)]) : c.points[static_cast<size_t>(i)];
+    DrawQuad(texture, corners, c.color);
+}
+
+SDL_Texture* SdlRenderer::SpriteTexture(const std::string& name) {
+    if (!sprites) return nullptr;
+    const SpriteDefinition* def = sprites->Find(name);
+    if (!def) return nullptr;
+    long version = sprites->Version(name);
+    CachedSprite& cached = spriteTextures[name];
+    if (cached.texture && cached.version == version) return cached.texture;
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+    cached = {};
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, def->width, def->height);
+    if (!texture) {
+        LogWarning("render", Cat("sprite '", name, "' has no texture: ", SDL_GetError()));
+        spriteTextures.erase(name);
+        return nullptr;
+    }
+    Flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, texture);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    clipOn = false;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    std::vector<DrawCommand> inside;
+    for (const DrawCommand& c : def->commands)
+        if (c.kind != DrawKind::SPRITE) inside.push_back(c); // no sprite inside a sprite: no cycles
+    DrawCommands(inside, nullptr);
+    Flush();
+    SDL_SetRenderTarget(renderer, previous);
+    // SDL brings back the outer target's clip; start from none so that ApplyClip's idea of
+    // the clip matches SDL's.
+    SDL_RenderSetClipRect(renderer, nullptr);
+    clipOn = false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    cached = {texture, version};
+    return texture;
+}
+
+const SdlRenderer::CachedText* SdlRenderer::TextTexture(const std::string& line, float pixelSize, bool bold) {
+    int size = FontCache::PixelSize(pixelSize);
+    std::string key = Cat(size, bold ? "b|" : "|", line);
+    auto it = textTextures.find(key);
+    if (it != textTextures.end()) {
+        it->second.lastUsedFrame = frame;
+        return &it->second;
+    }
+    FontCache& fonts = metrics->fonts();
+    struct Piece {
+        SDL_Surface* surface;
+        int ascent;
+    };
+    std::vector<Piece> pieces;
+    int ascent = 0, width = 0, height = 0;
+    for (const TextRun& run : fonts.Runs(line)) {
+        TTF_Font* font = fonts.Font(run.face, size, bold);
+        if (!font) continue;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) continue;
+        pieces.push_back({s, TTF_FontAscent(font)});
+        ascent = std::max(ascent, TTF_FontAscent(font));
+        width += s->w;
+    }
+    for (const Piece& p : pieces) height = std::max(height, ascent - p.ascent + p.surface->h);
+    CachedText cached;
+    if (width > 0 && height > 0) {
+        SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (composed) {
+            SDL_FillRect(composed, nullptr, SDL_MapRGBA(composed->format, 255, 255, 255, 0));
+            int x = 0;
+            for (const Piece& p : pieces) {
+                SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
+                SDL_Rect at{x, ascent - p.ascent, p.surface->w, p.surface->h};
+                SDL_BlitSurface(p.surface, nullptr, composed, &at);
+                x += p.surface->w;
+            }
+            cached.texture = SDL_CreateTextureFromSurface(renderer, composed);
+            if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+            cached.width = width;
+            cached.height = height;
+            SDL_FreeSurface(composed);
+        }
+    }
+    for (const Piece& p : pieces) SDL_FreeSurface(p.surface);
+    cached.lastUsedFrame = frame;
+    return &(textTextures[key] = cached);
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c, const CameraView* view) {
+    if (!metrics || c.text.empty() || c.points.empty()) return;
+    float scale = view ? view->PixelsPerUnitY() : 1.0f;
+    float pixelSize = c.fontSize * scale;
+    if (FontCache::PixelSize(pixelSize) < 2) return; // too small to read
+    Vec2 topLeft = view ? view->WorldToDraw(c.points[0]) : c.points[0];
+    Vec2 box{std::fabs(c.boxSize.x) * scale, std::fabs(c.boxSize.y) * scale};
+    std::vector<std::string> lines = c.wrap && box.x > 0.0f ? metrics->Wrap(c.text, pixelSize, box.x, c.bold)
+                                                            : metrics->Wrap(c.text, pixelSize, 1e9f, c.bold);
+    float lineHeight = metrics->LineHeight(pixelSize, c.bold);
+    float total = lineHeight * static_cast<float>(lines.size());
+    float y = topLeft.y;
+    if (c.valign == TextVAlign::MIDDLE) y += 0.5f * (box.y - total);
+    if (c.valign == TextVAlign::BOTTOM) y += box.y - total;
+    ApplyClip(c);
+    for (const std::string& line : lines) {
+        const CachedText* t = line.empty() ? nullptr : TextTexture(line, pixelSize, c.bold);
+        if (t && t->texture) {
+            float w = metrics->LineWidth(line, pixelSize, c.bold);
+            float x = topLeft.x;
+            if (c.align == TextAlign::CENTER) x += 0.5f * (box.x - w);
+            if (c.align == TextAlign::RIGHT) x += box.x - w;
+            x = std::round(x);
+            float top = std::round(y);
+            float wt = static_cast<float>(t->width), ht = static_cast<float>(t->height);
+            Vec2 corners[4] = {{x, top}, {x + wt, top}, {x + wt, top + ht}, {x, top + ht}};
+            DrawQuad(t->texture, corners, c.color);
+        }
+        y += lineHeight;
+    }
+}
+
+bool SdlRenderer::ScreenshotPNG(const std::string& path) {
+    if (!frameCommands) {
+        LogWarning("render", "a screenshot needs a frame drawn since BeginFrame");
+        return false;
+    }
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            REFERENCE_WIDTH, REFERENCE_HEIGHT);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_WIDTH, REFERENCE_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = target && shot;
+    if (ok) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, target);
+        DrawFrame(*frameCommands, frameView);
+        ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        SDL_SetRenderTarget(renderer, previous);
+    }
+    // Written beside the target and renamed, so a failed write never leaves half a file.
+    std::string partial = path + ".partial";
+    if (ok) ok = IMG_SavePNG(shot, partial.c_str()) == 0;
+    if (!ok) LogWarning("render", Cat("screenshot ", path, " not written: ", SDL_GetError()));
+    std::error_code error;
+    if (ok) {
+        std::filesystem::rename(partial, path, error);
+        ok = !error;
+        if (!ok) LogWarning("render", Cat("screenshot ", path, " not written: ", error.message()));
+    }
+    if (!ok) std::filesystem::remove(partial, error);
+    if (shot) SDL_FreeSurface(shot);
+    if (target) SDL_DestroyTexture(target);
+    return ok;
+}
+
+bool SdlRenderer::ReadPixel(int x, int y, Color& out) {
+    if (!surface || x < 0 || y < 0 || x >= REFERENCE_WIDTH || y >= REFERENCE_HEIGHT) return false;
+    Uint32 pixel = 0;
+    SDL_Rect one{x, y, 1, 1};
+    if (SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return false;
+    out = {static_cast<float>((pixel >> 16) & 0xFF) / 255.0f, static_cast<float>((pixel >> 8) & 0xFF) / 255.0f,
+           static_cast<float>(pixel & 0xFF) / 255.0f, static_cast<float>((pixel >> 24) & 0xFF) / 255.0f};
+    return true;
+}
+
+} // namespace engine

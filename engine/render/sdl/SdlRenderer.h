@@ -1,0 +1,99 @@
+#pragma once
+// The SDL2 back end. In a window ("Statue Wars", resizable) it draws at the 1280 x 720
+// reference size and SDL letterboxes it to the window (SDL_RenderSetLogicalSize, which also
+// maps mouse coordinates). The accelerated renderer with vsync is tried first and the
+// software renderer is the fallback (or the choice, with `software` or
+// SDL_RENDER_DRIVER=software). Offscreen, it draws with the software renderer into a
+// 1280 x 720 surface and needs no window or display: headless screenshots and pixel tests.
+#include "engine/render/Renderer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class TextMetrics;
+struct Mesh;
+
+struct SdlRendererSettings {
+    std::string title = "Statue Wars";
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool offscreen = false;
+    bool software = false;
+    bool vsync = true;
+};
+
+class SdlRenderer final : public Renderer {
+public:
+    // nullptr (logged) when SDL cannot give a window or any renderer.
+    static std::unique_ptr<SdlRenderer> Create(const SdlRendererSettings& settings,
+                                               std::shared_ptr<TextMetrics> textMetrics);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void BeginFrame() override;
+    void Render(const DrawList& commands, const CameraView& view) override;
+    void Present() override;
+    // Draws the frame again into a 1280 x 720 texture and saves that, so the picture is at
+    // the reference size whatever the window size. Call between Render and Present.
+    bool ScreenshotPNG(const std::string& path) override;
+
+    // Offscreen only: the colour at a reference pixel (y down) of the last frame drawn.
+    bool ReadPixel(int x, int y, Color& out);
+    // The SDL render driver in use ("software", "opengl", ...).
+    std::string DriverName() const;
+    size_t CachedTextCount() const { return textTextures.size(); }
+    size_t CachedSpriteCount() const { return spriteTextures.size(); }
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        long lastUsedFrame = 0;
+    };
+    struct CachedSprite {
+        SDL_Texture* texture = nullptr;
+        long version = 0;
+    };
+
+    SdlRenderer() = default;
+    void DrawFrame(const DrawList& commands, const CameraView& view);
+    void DrawCommands(const std::vector<DrawCommand>& commands, const CameraView* view);
+    void AddShape(const DrawCommand& command, const CameraView* view);
+    void DrawSprite(const DrawCommand& command, const CameraView* view);
+    void DrawText(const DrawCommand& command, const CameraView* view);
+    void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], Color color);
+    void ApplyClip(const DrawCommand& command);
+    void Flush();
+    SDL_Texture* SpriteTexture(const std::string& name);
+    const CachedText* TextTexture(const std::string& line, float pixelSize, bool bold);
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr; // offscreen target
+    bool videoStarted = false;
+    std::shared_ptr<TextMetrics> metrics;
+    std::vector<SDL_Vertex> batchVertices;
+    std::vector<int> batchIndices;
+    std::unique_ptr<Mesh> scratchMesh;
+    std::map<std::string, CachedText> textTextures;
+    std::map<std::string, CachedSprite> spriteTextures;
+    const DrawList* frameCommands = nullptr; // valid from Render to Present
+    CameraView frameView;
+    bool clipOn = false;
+    float clipRect[4] = {0, 0, 0, 0};
+    long frame = 0;
+};
+
+} // namespace engine

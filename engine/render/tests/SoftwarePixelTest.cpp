@@ -1,0 +1,155 @@
+// Draws with the offscreen software renderer (no window, no display) and reads pixels back.
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderFactory.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+std::unique_ptr<SdlRenderer> Offscreen(std::shared_ptr<TextMetrics> metrics = nullptr) {
+    SdlRendererSettings settings;
+    settings.offscreen = true;
+    return SdlRenderer::Create(settings, std::move(metrics));
+}
+
+void ExpectPixel(SdlRenderer& r, int x, int y, Color expected) {
+    Color got;
+    ASSERT_TRUE(r.ReadPixel(x, y, got));
+    EXPECT_NEAR(got.r, expected.r, 0.02f) << x << "," << y;
+    EXPECT_NEAR(got.g, expected.g, 0.02f) << x << "," << y;
+    EXPECT_NEAR(got.b, expected.b, 0.02f) << x << "," << y;
+}
+
+TEST(SoftwarePixelTest, RedCircleAtTheCameraCentreIsRedInTheMiddleOnly) {
+    auto renderer = Offscreen();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->DriverName(), "software");
+    DrawList list;
+    list.Add(DrawList::Circle({1, 0}, 1.0f, {1, 0, 0, 1}));
+    CameraView view;
+    view.position = {1, 0};
+    view.clearColor = {0, 0, 1, 1};
+    renderer->BeginFrame();
+    renderer->Render(list, view);
+    ExpectPixel(*renderer, 640, 360, {1, 0, 0, 1});
+    ExpectPixel(*renderer, 640 + 72 - 3, 360, {1, 0, 0, 1}); // radius 1 at 72 pixels a unit
+    ExpectPixel(*renderer, 640 + 72 + 3, 360, {0, 0, 1, 1});
+    ExpectPixel(*renderer, 5, 5, {0, 0, 1, 1});
+    renderer->Present();
+}
+
+TEST(SoftwarePixelTest, LaterCommandsCoverEarlierOnesAndAlphaBlends) {
+    auto renderer = Offscreen();
+    ASSERT_NE(renderer, nullptr);
+    DrawList list;
+    DrawCommand under = DrawList::Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {0, 1, 0, 1});
+    under.space = DrawSpace::SCREEN;
+    DrawCommand over = DrawList::Polygon({{50, 0}, {100, 0}, {100, 100}, {50, 100}}, {1, 0, 0, 0.5f});
+    over.space = DrawSpace::SCREEN;
+    list.Add(under);
+    list.Add(over);
+    CameraView view;
+    view.clearColor = {0, 0, 0, 1};
+    renderer->BeginFrame();
+    renderer->Render(list, view);
+    ExpectPixel(*renderer, 25, 50, {0, 1, 0, 1});
+    ExpectPixel(*renderer, 75, 50, {0.5f, 0.5f, 0, 1});
+    renderer->Present();
+}
+
+TEST(SoftwarePixelTest, SpritesAndTextDrawAndScreenshotIsWritten) {
+    auto metrics = std::make_shared<TextMetrics>();
+    auto renderer = Offscreen(metrics);
+    ASSERT_NE(renderer, nullptr);
+    SpriteLibrary sprites;
+    SpriteDefinition dot;
+    dot.width = dot.height = 32;
+    DrawCommand fill = DrawList::Polygon({{0, 0}, {32, 0}, {32, 32}, {0, 32}}, {1, 1, 0, 1});
+    fill.space = DrawSpace::SCREEN;
+    dot.commands.push_back(fill);
+    sprites.Register("Dot", dot);
+    renderer->SetSprites(&sprites);
+
+    DrawList list;
+    DrawCommand quad;
+    quad.kind = DrawKind::SPRITE;
+    quad.space = DrawSpace::SCREEN;
+    quad.text = "Dot";
+    quad.points = {{200, 200}, {264, 200}, {264, 264}, {200, 264}};
+    quad.color = {1, 1, 1, 1};
+    list.Add(quad);
+    DrawCommand text;
+    text.kind = DrawKind::TEXT;
+    text.space = DrawSpace::SCREEN;
+    text.text = "Война 雕像";
+    text.points = {{400, 400}};
+    text.fontSize = 40.0f;
+    text.color = {1, 1, 1, 1};
+    list.Add(text);
+    CameraView view;
+    view.clearColor = {0, 0, 0, 1};
+    renderer->BeginFrame();
+    renderer->Render(list, view);
+    ExpectPixel(*renderer, 232, 232, {1, 1, 0, 1});
+    EXPECT_EQ(renderer->CachedSpriteCount(), 1u);
+    EXPECT_EQ(renderer->CachedTextCount(), 1u);
+    int lit = 0;
+    for (int x = 400; x < 400 + static_cast<int>(metrics->LineWidth(text.text, 40.0f)); x += 2)
+        for (int y = 400; y < 440; y += 2) {
+            Color c;
+            ASSERT_TRUE(renderer->ReadPixel(x, y, c));
+            lit += c.r > 0.5f ? 1 : 0;
+        }
+    EXPECT_GT(lit, 50);
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "engine_render_tests";
+    std::filesystem::create_directories(dir);
+    std::filesystem::path shot = dir / "shot.png";
+    std::filesystem::remove(shot);
+    EXPECT_TRUE(renderer->ScreenshotPNG(shot.string()));
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    EXPECT_FALSE(renderer->ScreenshotPNG((dir / "no-such-dir" / "shot.png").string()));
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-such-dir" / "shot.png.partial"));
+    renderer->Present();
+    EXPECT_FALSE(renderer->ScreenshotPNG(shot.string())); // nothing drawn since the last Present
+}
+
+TEST(SoftwarePixelTest, HeadlessFactoryWithPixelsDrawsTheSceneThroughTheSystem) {
+    Engine engine;
+    RenderSettings settings;
+    settings.pixelsWhenHeadless = true;
+    auto system = engine.Set<RenderSystem>(CreateRenderSystem(engine, true, settings));
+    auto* sdl = dynamic_cast<SdlRenderer*>(&system->renderer());
+    ASSERT_NE(sdl, nullptr);
+    Object* cam = engine.CreateObject("camera");
+    cam->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+    Object* o = engine.CreateObject("shape");
+    o->transform().localPosition = {-3, 0, 0};
+    auto* shape = o->AddComponent<ShapeRenderer>();
+    shape->color = {0, 1, 0, 1};
+    bool written = false;
+    std::filesystem::path shot = std::filesystem::temp_directory_path() / "engine_render_tests_system.png";
+    system->RequestScreenshot(shot.string(), [&](bool ok) { written = ok; });
+    engine.Frame(0.02f);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove(shot);
+}
+
+TEST(SoftwarePixelTest, HeadlessFactoryWithoutPixelsIsNull) {
+    Engine engine;
+    auto system = CreateRenderSystem(engine, true);
+    EXPECT_EQ(dynamic_cast<SdlRenderer*>(&system->renderer()), nullptr);
+    EXPECT_NE(system->textMetrics(), nullptr);
+}
+
+} // namespace
+} // namespace engine

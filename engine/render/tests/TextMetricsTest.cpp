@@ -1,0 +1,73 @@
+#include "engine/render/TextMetrics.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(TextMetricsTest, WrapsALongLineWithinTheWidthAtSpaces) {
+    TextMetrics metrics;
+    ASSERT_TRUE(metrics.FontsAvailable());
+    const std::string text = "The statues stand at both ends of the field and the miners carry gold between them";
+    const float width = 300.0f;
+    std::vector<std::string> lines = metrics.Wrap(text, 24.0f, width);
+    ASSERT_GT(lines.size(), 2u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_LE(metrics.LineWidth(line, 24.0f), width);
+        EXPECT_FALSE(line.empty());
+        EXPECT_NE(line.front(), ' ');
+        EXPECT_NE(line.back(), ' ');
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, text); // broken only at spaces, nothing lost
+    Vec2 size = metrics.MeasureWrapped(text, 24.0f, width);
+    EXPECT_FLOAT_EQ(size.y, metrics.LineHeight(24.0f) * static_cast<float>(lines.size()));
+}
+
+TEST(TextMetricsTest, BreaksCjkWithoutSpacesAndOverlongWordsBetweenCharacters) {
+    TextMetrics metrics;
+    std::vector<std::string> cjk = metrics.Wrap("雕像战争开始了请保护你的雕像", 24.0f, 100.0f);
+    EXPECT_GT(cjk.size(), 1u);
+    for (const std::string& line : cjk) EXPECT_LE(metrics.LineWidth(line, 24.0f), 100.0f);
+    std::vector<std::string> word = metrics.Wrap("Supercalifragilistic", 24.0f, 60.0f);
+    EXPECT_GT(word.size(), 1u);
+    EXPECT_EQ(metrics.Wrap("one\n\ntwo", 24.0f, 1000.0f), (std::vector<std::string>{"one", "", "two"}));
+}
+
+TEST(TextMetricsTest, EveryScriptHasGlyphsAndWidth) {
+    TextMetrics metrics;
+    struct Case {
+        const char* script;
+        const char* text;
+    };
+    const Case cases[] = {{"Latin", "Statue Wars: Ça va très bien"},
+                          {"Cyrillic", "Война статуй"},
+                          {"Greek", "Πόλεμος αγαλμάτων"},
+                          {"Chinese", "雕像战争"},
+                          {"Japanese", "像の戦争"},
+                          {"Korean", "조각상 전쟁"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_TRUE(metrics.AllGlyphsProvided(c.text));
+        EXPECT_GT(metrics.LineWidth(c.text, 20.0f), 20.0f);
+    }
+    EXPECT_FALSE(metrics.AllGlyphsProvided("\xF3\xB0\x80\x80")); // a private-use character no font has
+    // Twice the size is about twice as wide.
+    float w1 = metrics.LineWidth("Война статуй", 20.0f);
+    float w2 = metrics.LineWidth("Война статуй", 40.0f);
+    EXPECT_NEAR(w2 / w1, 2.0f, 0.1f);
+}
+
+TEST(TextMetricsTest, MissingFontsFallBackToAnEstimate) {
+    FontSettings none;
+    none.faces.push_back({"Nowhere", "/nonexistent/font.ttf", ""});
+    TextMetrics metrics(none);
+    EXPECT_FALSE(metrics.FontsAvailable());
+    EXPECT_GT(metrics.LineWidth("abc", 10.0f), 0.0f);
+    EXPECT_GT(metrics.LineHeight(10.0f), 0.0f);
+}
+
+} // namespace
+} // namespace engine
