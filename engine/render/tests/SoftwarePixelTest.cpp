@@ -10,9 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+
 
 namespace engine {
 namespace {
+
+// Per run, so that two test runs at once never share files.
+std::filesystem::path ScratchDir() {
+    static const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("engine_render_tests_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
 
 std::unique_ptr<SdlRenderer> Offscreen(std::shared_ptr<TextMetrics> metrics = nullptr) {
     SdlRendererSettings settings;
@@ -110,16 +120,15 @@ TEST(SoftwarePixelTest, SpritesAndTextDrawAndScreenshotIsWritten) {
         }
     EXPECT_GT(lit, 50);
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "engine_render_tests";
-    std::filesystem::create_directories(dir);
+    std::filesystem::path dir = ScratchDir();
     std::filesystem::path shot = dir / "shot.png";
-    std::filesystem::remove(shot);
     EXPECT_TRUE(renderer->ScreenshotPNG(shot.string()));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
     EXPECT_FALSE(renderer->ScreenshotPNG((dir / "no-such-dir" / "shot.png").string()));
     EXPECT_FALSE(std::filesystem::exists(dir / "no-such-dir" / "shot.png.partial"));
     renderer->Present();
     EXPECT_FALSE(renderer->ScreenshotPNG(shot.string())); // nothing drawn since the last Present
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SoftwarePixelTest, HeadlessFactoryWithPixelsDrawsTheSceneThroughTheSystem) {
@@ -136,12 +145,12 @@ TEST(SoftwarePixelTest, HeadlessFactoryWithPixelsDrawsTheSceneThroughTheSystem) 
     auto* shape = o->AddComponent<ShapeRenderer>();
     shape->color = {0, 1, 0, 1};
     bool written = false;
-    std::filesystem::path shot = std::filesystem::temp_directory_path() / "engine_render_tests_system.png";
+    std::filesystem::path shot = ScratchDir() / "system.png";
     system->RequestScreenshot(shot.string(), [&](bool ok) { written = ok; });
     engine.Frame(0.02f);
     EXPECT_TRUE(written);
     EXPECT_TRUE(std::filesystem::exists(shot));
-    std::filesystem::remove(shot);
+    std::filesystem::remove_all(ScratchDir());
 }
 
 TEST(SoftwarePixelTest, HeadlessFactoryWithoutPixelsIsNull) {
