@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Templates.h"
+#include "engine/input/InputSystem.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/UiServices.h"
 
 #include <algorithm>
 
@@ -45,9 +48,13 @@ void UiSystem::SetTextMeasure(std::shared_ptr<TextMeasure> newMeasure) {
 
 void UiSystem::BeginFrame(Engine&) {
     eventSystem.NewFrame();
-    if (!pointerSource) return;
+    // The services may be installed after the UI: pick them up when they appear.
+    if (!terms)
+        if (Localization* localization = owner.Get<Localization>())
+            terms = std::make_shared<LocalizationTermSource>(*localization);
     pending.clear();
-    pointerSource(pending);
+    if (pointerSource) pointerSource(pending);
+    else if (const InputSystem* input = owner.Get<InputSystem>()) PointerEventsFromInput(*input, pending);
     for (const PointerEvent& e : pending) eventSystem.Feed(e);
 }
 

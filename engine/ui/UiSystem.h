@@ -49,7 +49,10 @@ public:
     EventSystem& events() { return eventSystem; }
     const EventSystem& events() const { return eventSystem; }
 
-    // Forgets touches that ended last frame, then delivers this frame's pointer input.
+    // Forgets touches that ended last frame, then delivers this frame's pointer input: from
+    // the pointer source when one is set, else from the input system's touches. Terms come
+    // from the localisation service unless a term source was set. (Add the UI system after
+    // the input system, so it sees the frame's touches.)
     void BeginFrame(Engine& engine) override;
     // Lays out every canvas and adds its graphics (bottom canvas first).
     void CollectDraws(DrawList& list);

@@ -2,6 +2,8 @@
 // Builds user-interface trees in code for the tests: one engine with the UI system and a
 // screen canvas that takes hits.
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/null/ScriptedInputSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -22,8 +24,20 @@ struct RectSpec {
 class UiWorld {
 public:
     Engine engine;
-    UiSystem* ui = CreateUiSystem(engine);
-    Object* canvas = MakeCanvas("Canvas");
+    ScriptedInputSource* script = nullptr; // with real input only
+    UiSystem* ui = nullptr;
+    Object* canvas = nullptr;
+
+    // With input, the input system (on a script) comes first, as the runtime installs it.
+    explicit UiWorld(bool withInput = false) {
+        if (withInput) {
+            auto input = CreateInputSystem(true);
+            script = dynamic_cast<ScriptedInputSource*>(&input->Source());
+            engine.Set<InputSystem>(input);
+        }
+        ui = CreateUiSystem(engine);
+        canvas = MakeCanvas("Canvas");
+    }
 
     Object* MakeCanvas(const std::string& name, const std::string& layer = "UI", int order = 0) {
         Object* o = engine.CreateObject(name);
