@@ -71,18 +71,18 @@ void BM_UpdateApplyAndDraw100Skeletons(benchmark::State& bench) {
         bench.SkipWithError("DemoWalker did not load");
         return;
     }
-    DrawList list;
+    std::vector<DrawCommand> commands;
     long frame = 0;
     for (auto _ : bench) {
         ++frame;
-        list.Clear();
+        commands.clear();
         for (size_t i = 0; i < figures.size(); ++i) {
             Step(*figures[i], frame);
-            SkeletonPlacement placement;
+            WorldFrame placement;
             placement.origin = {static_cast<float>(i) * 0.3f, -3.0f};
-            AppendSkeletonDraws(figures[i]->skeleton, placement, list);
+            AppendSkeletonDraws(figures[i]->skeleton, placement, commands);
         }
-        benchmark::DoNotOptimize(list.Size());
+        benchmark::DoNotOptimize(commands.data());
     }
 }
 BENCHMARK(BM_UpdateApplyAndDraw100Skeletons);

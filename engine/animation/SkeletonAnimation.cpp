@@ -5,30 +5,16 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 
-#include <array>
 
 namespace engine {
-namespace {
-
-// The engine's sorting layers in draw order. Unknown names fall back to "Default".
-int SortingLayerIndex(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> LAYERS = {"Background", "Default", "Stage",  "Foreground",
-                                                               "Effects",    "UI",      "Loading"};
-    for (size_t i = 0; i < LAYERS.size(); ++i)
-        if (LAYERS[i] == name) return static_cast<int>(i);
-    return 1;
-}
-
-} // namespace
 
 void SkeletonAnimation::Configure(const Fields& fields) {
+    RendererComponent::Configure(fields);
     fields.Read("skeleton", skeletonName);
     fields.Read("skin", skinName);
     fields.Read("animation", animationName);
     fields.Read("loop", loop);
     fields.Read("timeScale", timeScale);
-    fields.Read("sortingLayer", sortingLayer);
-    fields.Read("orderInLayer", orderInLayer);
     fields.Read("unscaledTime", unscaledTime);
 }
 
@@ -64,19 +50,11 @@ Vec2 SkeletonAnimation::BoneWorldPosition(std::string_view boneName) const {
     return transform().TransformPoint(bone->WorldPosition());
 }
 
-void SkeletonAnimation::CollectDraws(DrawList& list) {
-    if (!skeletonInstance || !isActiveAndEnabled()) return;
+void SkeletonAnimation::AppendDraws(std::vector<DrawCommand>& out) {
+    if (!skeletonInstance) return;
     // Bones set by hand after the frame's update (an aim bone, a reset pose) show as they are.
     skeletonInstance->UpdateWorldTransform();
-    const Transform& tr = transform();
-    SkeletonPlacement placement;
-    placement.origin = tr.TransformPoint({0.0f, 0.0f});
-    placement.axisX = tr.TransformPoint({1.0f, 0.0f}) - placement.origin;
-    placement.axisY = tr.TransformPoint({0.0f, 1.0f}) - placement.origin;
-    placement.sortingLayer = SortingLayerIndex(sortingLayer);
-    placement.orderInLayer = orderInLayer;
-    placement.z = tr.position().z;
-    AppendSkeletonDraws(*skeletonInstance, placement, list);
+    AppendSkeletonDraws(*skeletonInstance, WorldFrame::Of(transform()), out);
 }
 
 SkeletonLibrary& SkeletonLibrary::Of(Engine& engine) {

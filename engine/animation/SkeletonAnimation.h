@@ -5,13 +5,15 @@
 // instead), fires the events, poses the skeleton and updates its world transforms. Drawing
 // never feeds back into timing, so headless runs see the same events at the same times.
 //
+// It is the renderer of its object: sorting layer, order in layer, tint and alpha come from
+// RendererComponent, and the render system collects it like any other renderer.
+//
 // Template fields: "skeleton" (name under content/Skeletons), "skin", "animation" (played on
-// track 0 from the start), "loop" (default true), "timeScale", "sortingLayer", "orderInLayer",
-// "unscaledTime".
+// track 0 from the start), "loop" (default true), "timeScale", "unscaledTime", and the
+// renderer's "sortingLayer", "orderInLayer", "tint", "alpha".
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/core/Component.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/RendererComponent.h"
 
 #include <map>
 #include <memory>
@@ -22,7 +24,7 @@ namespace engine {
 
 class ContentStore;
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public RendererComponent {
 public:
     void Configure(const Fields& fields) override;
     void Awake() override;
@@ -40,17 +42,15 @@ public:
     // object's position when the bone does not exist.
     Vec2 BoneWorldPosition(std::string_view boneName) const;
 
-    // Adds this skeleton's shapes to the list, in world space.
-    void CollectDraws(DrawList& list);
-
     std::string skeletonName;
     std::string skinName;
     std::string animationName;
     bool loop = true;
     float timeScale = 1.0f;
-    std::string sortingLayer = "Default";
-    int orderInLayer = 0;
     bool unscaledTime = false;
+
+protected:
+    void AppendDraws(std::vector<DrawCommand>& out) override;
 
 private:
     std::unique_ptr<Skeleton> skeletonInstance;

@@ -9,9 +9,8 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 } // namespace
 
-void AppendSkeletonDraws(const Skeleton& skeleton, const SkeletonPlacement& placement, DrawList& list) {
-    const Vec2 ax = placement.axisX, ay = placement.axisY;
-    auto place = [&](Vec2 p) { return placement.origin + ax * p.x + ay * p.y; };
+void AppendSkeletonDraws(const Skeleton& skeleton, const WorldFrame& frame, std::vector<DrawCommand>& out) {
+    const Vec2 ax = frame.xAxis, ay = frame.yAxis;
     // Radii and widths follow the average stretch of the combined transform.
     const float placementScale = std::sqrt(std::fabs(ax.x * ay.y - ax.y * ay.x));
     for (const Slot& slot : skeleton.slots) {
@@ -22,12 +21,9 @@ void AppendSkeletonDraws(const Skeleton& skeleton, const SkeletonPlacement& plac
         const float scale = placementScale * std::sqrt(std::fabs(bone.a * bone.d - bone.b * bone.c));
         for (const Shape& shape : slot.attachment->shapes) {
             DrawCommand cmd;
-            cmd.sortingLayer = placement.sortingLayer;
-            cmd.orderInLayer = placement.orderInLayer;
-            cmd.z = placement.z;
             cmd.color = Multiply(shape.color, tint);
             cmd.points.reserve(shape.points.size());
-            for (Vec2 p : shape.points) cmd.points.push_back(place(bone.LocalToWorld(p)));
+            for (Vec2 p : shape.points) cmd.points.push_back(frame.Apply(bone.LocalToWorld(p)));
             switch (shape.kind) {
             case ShapeKind::POLYGON:
                 cmd.kind = DrawKind::POLYGON;
@@ -48,7 +44,7 @@ void AppendSkeletonDraws(const Skeleton& skeleton, const SkeletonPlacement& plac
                 cmd.endColor = Multiply(shape.endColor, tint);
                 break;
             }
-            list.Add(std::move(cmd));
+            out.push_back(std::move(cmd));
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/tests/AnimationTestData.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/null/NullRenderer.h"
 #include "engine/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +58,7 @@ TEST(SkeletonAnimationTest, PosesTheSkeletonEachFrame) {
 TEST(SkeletonAnimationTest, DrawsAttachmentsInWorldSpaceFromTheObjectTransform) {
     Engine engine;
     SkeletonAnimation* figure = AddTestFigure(engine, "", false);
-    figure->sortingLayer = "Stage";
+    figure->SetSortingLayer("Stage");
     figure->orderInLayer = 4;
     figure->transform().localPosition = {10.0f, 0.0f, -3.0f};
     figure->transform().localScale = {2.0f, 2.0f, 1.0f};
@@ -166,6 +168,29 @@ TEST(SkeletonAnimationTest, DemoWalkerPlaysItsAttackHitAtTheSameGameTimeEveryRun
     walker->CollectDraws(list);
     EXPECT_GT(list.Size(), 20u);
     EXPECT_EQ(capture.CountProblems(), 0u);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SkeletonAnimationTest, RenderSystemCollectsItAsTheObjectsRenderer) {
+    Engine engine;
+    auto* render = engine.Set(std::make_shared<RenderSystem>(engine, std::make_shared<NullRenderer>()));
+    SkeletonAnimation* figure = AddTestFigure(engine, "swing", true);
+    figure->SetSortingLayer("Stage");
+    figure->tint = Color{1, 0, 0, 1};
+    EXPECT_EQ(figure->object().GetComponent<RendererComponent>(), figure);
+    engine.Frame(0.02f);
+    const auto& drawn = render->LastDrawList().Commands();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].sortingLayer, 2);
+    EXPECT_EQ(drawn[0].color, (Color{0, 0, 0, 1})); // green torso tinted red
+    figure->SetEnabled(false);
+    engine.Frame(0.02f);
+    EXPECT_EQ(render->LastDrawList().Size(), 0u);
 }
 
 } // namespace
