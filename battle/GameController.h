@@ -119,6 +119,8 @@ public:
     bool showGetMoreGold = false;
     int showGetMoreGoldTimes = 1;
     BaseLevel* level = nullptr;
+    // Computer against computer: the player's side gets a team AI too.
+    bool autoplay = false;
     // Game time of the decision and the battle start, for the result line.
     float decidedAt = 0.0f;
     float startedAt = 0.0f;

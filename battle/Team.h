@@ -101,6 +101,7 @@ public:
     std::map<progress::ShopItemType, ActivePower*> activePowers;
 
 private:
+    std::vector<units::Unit*> thinking; // the step's snapshot of the members
     void ApplyOverrides(units::Unit& unit, const UnitOverrides& overrides);
 };
 

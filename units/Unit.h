@@ -147,6 +147,8 @@ public:
     bool IsZombie() const { return isUndead; }
     bool IsMilitaryUnit() const { return progress::IsMilitaryUnit(type); }
     bool IsGarrisoned() const;
+    void Garrison() { isGarrisonOrdered = true; }
+    void UnGarrison() { isGarrisonOrdered = false; }
     bool IsStunned() const;
     bool IsBlocking();
     bool IsBeingDamaged() const;
@@ -259,6 +261,8 @@ public:
     bool hasSwooshSlot = false;
     // Whether this life counted population, so its removal gives back only what it took.
     bool countsPopulation = true;
+    // In its side's unit list (set and cleared by the side).
+    bool isTeamMember = false;
 
     // ---- status state (game-time seconds) ----
     float stunnedUntil = 0.0f;

@@ -26,12 +26,16 @@ public:
     bool isKinematic = false;
     bool freezeRotation = true;
     float rotation = 0.0f; // degrees
-    // The hit box relative to the object's position (unscaled), and whether it takes part
-    // in overlap tests (the "collider enabled" flag).
+    float gravityScale = 0.0f;
+    // The hit box relative to the object's position (unscaled). hitBoxEnabled: it takes part
+    // in overlap tests. colliderEnabled: the body's own solid collider (units switch theirs
+    // off on the battlefield, so units pass through each other; kept for the record).
     engine::Vec2 boxOffset{0.0f, 0.5f};
     engine::Vec2 boxSize{0.6f, 1.0f};
+    bool hitBoxEnabled = true;
     bool colliderEnabled = true;
-    // Projectiles: overlaps with enabled boxes are reported to this body's owner.
+    // Projectiles: overlaps of this box with enabled hit boxes are reported to the owner's
+    // TriggerReceiver, after the step, in the order the bodies were enabled.
     bool isTrigger = false;
 
     // World-space box (scaled by the object's lossy scale).

@@ -1,0 +1,347 @@
+#include "battle/GameController.h"
+
+#include "battle/BaseLevel.h"
+#include "battle/GamePool.h"
+#include "battle/Team.h"
+#include "battle/TeamAi.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/input/InputSystem.h"
+#include "units/Barricade.h"
+#include "units/Statue.h"
+#include "units/Unit.h"
+#include "units/UnitBody.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace battle {
+
+namespace {
+const CameraView& Camera() {
+    static const CameraView fallback;
+    return GameController::instance ? GameController::instance->camera : fallback;
+}
+} // namespace
+
+GameController::GameController() = default;
+
+GameController::~GameController() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameController::Configure(const engine::Fields& fields) {
+    screenEdgeLeft = fields.ObjectRef("screenEdgeLeft");
+    screenEdgeRight = fields.ObjectRef("screenEdgeRight");
+    fields.Read("screenEdgeHalfWidth", screenEdgeHalfWidth);
+    fields.Read("cameraSize", camera.orthographicSize);
+    fields.Read("cameraY", camera.position.y);
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+// ---- geometry ----
+
+float GameController::ScreenWidth() { return 2.0f * Camera().orthographicSize * Camera().aspect; }
+
+float GameController::BattlefieldScale(float y) {
+    return TOP_SCALE + (BOTTOM_SCALE - TOP_SCALE) * (BATTLEFIELD_TOP - y) / (BATTLEFIELD_TOP - BATTLEFIELD_BOTTOM);
+}
+
+int GameController::layerOrder(float y) { return engine::RoundToInt(y * -100.0f); }
+
+void GameController::SetRenderLayer(engine::Object& o, float z) {
+    engine::Vec3 p = o.transform().position();
+    o.transform().SetPosition(engine::Vec3{p.x, p.y, z});
+}
+
+void GameController::SetRenderLayer(engine::Object& o, const engine::Object* reference) {
+    SetRenderLayer(o, reference ? reference->transform().position().y : o.transform().position().y);
+}
+
+bool GameController::IsOnScreen(engine::Vec3 p) {
+    float cx = Camera().position.x, half = ScreenWidth() / 2.0f;
+    return cx - half < p.x && p.x < cx + half;
+}
+
+engine::Object* GameController::SpawnEffect(const std::string& name, float ignored, engine::Vec3 p,
+                                            const std::string& sortingLayer) {
+    (void)ignored, (void)sortingLayer;
+    if (!IsOnScreen(p) || !instance) return nullptr;
+    engine::Object* o = GamePool::GetEffect(instance->engine(), name);
+    if (o) o->transform().SetPosition(p);
+    return o;
+}
+
+std::string GameController::FormatTime(int seconds) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s%d:%s%d", seconds < 600 ? "0" : "", seconds / 60, seconds % 60 <= 9 ? "0" : "",
+                  seconds % 60);
+    return buffer;
+}
+
+float GameController::ScreenEdgeLeftMaxX() const {
+    return screenEdgeLeft ? screenEdgeLeft->transform().position().x + screenEdgeHalfWidth : 0.0f;
+}
+float GameController::ScreenEdgeRightMinX() const {
+    return screenEdgeRight ? screenEdgeRight->transform().position().x - screenEdgeHalfWidth : 0.0f;
+}
+
+// ---- camera and background ----
+
+void GameController::SetCameraPosition(float x, float t) {
+    float a = engine::Lerp(camera.position.x, x, t);
+    a = engine::Clamp(a, CameraBoundsMinX(), CameraBoundsMaxX());
+    // A world no wider than the screen leaves the camera no range: the scroll view rests at 0.
+    backgroundScrollNormalisedX = cameraBoundsWidth > 0.0f ? (a - CameraBoundsMinX()) / cameraBoundsWidth : 0.0f;
+    camera.position.x = a;
+}
+
+void GameController::ScrollRectMove(engine::Vec2 normalised) {
+    if (friendlyTeam && friendlyTeam->controlledUnit) return;
+    camera.position.x = CameraBoundsMinX() + normalised.x * cameraBoundsWidth;
+    backgroundScrollNormalisedX = normalised.x;
+    if (level) level->UpdateBackgroundParallax();
+}
+
+void GameController::SetUpBackgroundScroll() {
+    float l = ScreenEdgeLeftMaxX(), r = ScreenEdgeRightMinX();
+    cameraBoundsCentre = (l + r) / 2.0f;
+    cameraBoundsWidth = std::max(0.0f, r - l - ScreenWidth());
+}
+
+// ---- start-up and steps ----
+
+void GameController::LoadLevel() {
+    if (engine::Object* tagged = engine().FindWithTag("Level")) level = tagged->GetComponent<BaseLevel>();
+    if (!level) {
+        engine::LogInfo("battle", engine::Cat("load Level", GameLevel));
+        engine::Object* o = engine().Instantiate("Levels/" + GameLevel);
+        if (o) {
+            o->SetName(GameLevel);
+            level = o->GetComponent<BaseLevel>();
+        }
+    }
+    if (!level) {
+        engine::LogError("battle", engine::Cat("no level template Levels/", GameLevel));
+        return;
+    }
+    level->LoadLevel();
+}
+
+void GameController::Start() {
+    GamePool::Init(engine(), false);
+    instance = this;
+    LoadLevel();
+    engine().time().timeScale = 0.0f;
+    if (!level) return; // nothing to fight over; the battle cannot start
+    friendlyTeam = std::make_unique<Team>(screenEdgeLeft, friendlyWall, 1, friendlyStatue, &level->friendlyTeam);
+    enemyTeam = std::make_unique<Team>(screenEdgeRight, enemyWall, -1, enemyStatue, &level->enemyTeam);
+    if (level->levelType == LevelType::LAST_MAN_STANDING) {
+        if (friendlyStatue) friendlyStatue->object().SetActive(false);
+        if (enemyStatue) enemyStatue->object().SetActive(false);
+    }
+    friendlyTeam->opponent = enemyTeam.get();
+    enemyTeam->opponent = friendlyTeam.get();
+    InitMines();
+    InitBarricades();
+    level->LoadAi();
+    if (autoplay) level->friendlyAi = std::make_unique<TeamAi>(*friendlyTeam);
+    services.hud->HideTutorialMessage();
+    services.hud->UpdateHud();
+    InitAddUnitParams();
+    bool tournament = services.progress->IsInTournamentMode();
+    if (tournament || level->GetGameType() == GameType::CAMPAIGN || services.progress->IsInSagaMode()) {
+        services.hud->HideStartScroll();
+        engine().time().timeScale = 1.0f;
+        StartGame();
+    } else {
+        services.hud->ShowStartScroll(); // its close button calls DelayedStartGame
+    }
+    SetUpBackgroundScroll();
+    if (screenEdgeLeft) SetCameraPosition(screenEdgeLeft->transform().position().x, 1.0f);
+    if (level->GetGameType() == GameType::CAMPAIGN) services.bridge->LogEvent("PLAY_CLASSIC", "Level", GameLevel);
+}
+
+void GameController::StartGame() {
+    hasStarted = true;
+    startedAt = engine().time().time;
+    if (!level || !friendlyTeam || !enemyTeam) return;
+    for (UnitType kind : level->friendlyTeam.startingUnits) friendlyTeam->SpawnUnitNow(kind, true, nullptr, nullptr);
+    for (UnitType kind : level->enemyTeam.startingUnits) enemyTeam->SpawnUnitNow(kind, true, nullptr, nullptr);
+    if (level->levelType == LevelType::STANDARD)
+        for (int i = 0; i < services.progress->ExtraMiners(); ++i) enemyTeam->SpawnUnitNow(UnitType::MINER, true, nullptr, nullptr);
+    services.bridge->ShowBannerAd("up");
+}
+
+void GameController::DelayedStartGame() {
+    engine().time().timeScale = 1.0f;
+    StartGame();
+}
+
+void GameController::FixedUpdate() {
+    if (friendlyTeam) friendlyTeam->StepTeam();
+    if (enemyTeam) enemyTeam->StepTeam();
+}
+
+void GameController::Update() {
+    if (auto* input = engine().Get<engine::InputSystem>())
+        if (input->GetKeyDown(engine::Key::ESCAPE) && !winningTeam) services.hud->TogglePauseMenu();
+    // The timed gold offer. A period that is not a positive, finite number means no offer.
+    float period = services.bridge->DialogPopTime();
+    if (period > 0.0f && std::isfinite(period) && friendlyTeam && level) {
+        float n = std::floor(engine().time().time - level->loadedAt);
+        if (n / period == static_cast<float>(showGetMoreGoldTimes) && !showGetMoreGold) {
+            showGetMoreGold = true;
+            ++showGetMoreGoldTimes;
+            int gold = friendlyTeam->gold <= 500 ? 500 : friendlyTeam->gold;
+            services.hud->ShowGetMoreGold(gold);
+            services.bridge->LogEvent("TIME_POP_OPEN", "", "");
+        }
+    }
+}
+
+// ---- mines, barricades, offers ----
+
+engine::Object* GameController::InitMine(engine::Vec3 p, Team* side) {
+    engine::Object* o = engine().Instantiate("Prefab/Mine");
+    if (!o) return nullptr;
+    if (side) p.x += side->MineOffsetX(p.x, p.y);
+    o->transform().SetPosition(p);
+    mines.push_back(o);
+    return o;
+}
+
+void GameController::InitMines() {
+    if (!level || level->goldDistrubtionType == GoldDistributionType::NONE) return;
+    InitMinesForATeam(*friendlyTeam);
+    if (level->levelType == LevelType::STANDARD || level->levelType == LevelType::ATTACK) InitMinesForATeam(*enemyTeam);
+    InitMinesForGoldRush();
+}
+
+void GameController::InitMinesForATeam(Team& side) {
+    float e = side.screenEdge ? side.screenEdge->transform().position().x : 0.0f;
+    float d = static_cast<float>(side.direction);
+    switch (level->goldDistrubtionType) {
+    case GoldDistributionType::STANDARD:
+        InitMine({e + 10.5f * d, Band(0.8f), 0.0f}, &side);
+        InitMine({e + 10.5f * d + 0.25f, Band(0.2f), 0.0f}, &side);
+        InitMine({e + 14.0f * d, Band(0.5f), 0.0f}, &side);
+        InitMine({e + 17.5f * d, Band(0.8f), 0.0f}, &side);
+        break;
+    case GoldDistributionType::LIMITED:
+        InitMine({e + 12.0f * d, Band(0.6f), 0.0f}, &side);
+        InitMine({e + 10.5f * d + 12.0f, Band(0.4f), 0.0f}, &side); // the 12 is added without the direction
+        break;
+    default: break;
+    }
+}
+
+void GameController::InitMinesForGoldRush() {
+    if (!level || level->goldDistrubtionType != GoldDistributionType::GOLD_RUSH || !friendlyStatue || !enemyStatue) return;
+    float m = (friendlyStatue->X() + enemyStatue->X()) / 2.0f;
+    Team* p = friendlyTeam.get();
+    Team* c = enemyTeam.get();
+    struct Spot { Team* side; float dx; float f; };
+    const Spot spots[] = {{p, -10.5f, 0.2f}, {p, -10.5f, 0.8f}, {c, 10.5f, 0.2f}, {c, 10.5f, 0.8f}, {p, -1.5f, 0.5f},
+                          {c, 1.5f, 0.5f},   {p, -1.5f, 0.2f},  {c, 1.5f, 0.8f},  {p, -3.5f, 0.8f}, {c, 3.5f, 0.2f},
+                          {p, -3.5f, 0.2f},  {c, 3.5f, 0.8f},   {p, -5.5f, 0.4f}, {c, 5.5f, 0.7f},  {p, -4.8f, 0.7f},
+                          {c, 4.8f, 0.4f}};
+    for (const Spot& s : spots) InitMine({m + s.dx, Band(s.f), 0.0f}, s.side);
+}
+
+void GameController::InitBarricades() {
+    if (level && level->hasBarricades && enemyTeam) CreateBarricade(*enemyTeam);
+}
+
+void GameController::CreateBarricade(Team& side) {
+    units::Unit* u = units::Unit::CreateUnit(engine(), UnitType::BARRICADE);
+    auto* b = dynamic_cast<units::Barricade*>(u);
+    if (!b || !friendlyStatue || !enemyStatue) return;
+    b->SetPosition({(friendlyStatue->X() + enemyStatue->X()) / 2.0f, Band(0.5f), 0.0f});
+    b->transform().localScale = engine::Vec3{static_cast<float>(side.direction), 1.0f, 1.0f};
+    b->Init(nullptr);
+    barricades.push_back(b);
+}
+
+void GameController::InitAddUnitParams() {
+    if (!level) return;
+    std::vector<UnitType> candidates;
+    const auto& kinds = level->friendlyTeam.unitTypes;
+    if (kinds.size() > 1) {
+        candidates = kinds;
+        const UnitType unlock[] = {UnitType::MINER, UnitType::BRANTOR, UnitType::ARCHER, UnitType::PIKOVAR, UnitType::ZORCANTH, UnitType::GIANT};
+        if (candidates.size() < 6) candidates.push_back(unlock[candidates.size()]);
+    }
+    if (candidates.empty()) {
+        services.hud->ShowAddUnitWidget(false);
+        return;
+    }
+    addUnitType = candidates[static_cast<size_t>(engine().random().Range(0, static_cast<int>(candidates.size())))];
+    switch (addUnitType) {
+    case UnitType::BRANTOR: case UnitType::ARCHER: case UnitType::MINER: addUnitCount = 4; break;
+    case UnitType::PIKOVAR: addUnitCount = 2; break;
+    case UnitType::ZORCANTH: case UnitType::GIANT: addUnitCount = 1; break;
+    default:
+        addUnitCount = 0;
+        services.hud->ShowAddUnitWidget(false);
+        return;
+    }
+    services.hud->SetAddUnitOffer(addUnitType, addUnitCount);
+}
+
+// ---- the result ----
+
+bool GameController::IsPaused() const { return engine().time().timeScale == 0.0f; }
+
+void GameController::Win() {
+    if (!hasEnded) {
+        Invoke("DelayedWin", 4.0f, [this] { DelayedWin(); });
+        winningTeam = friendlyTeam.get();
+        decidedAt = engine().time().time;
+        PlayStatueDeath();
+        hasEnded = true;
+    }
+}
+
+void GameController::Lose() {
+    if (!hasEnded) {
+        Invoke("DelayedLose", 3.0f, [this] { DelayedLose(); });
+        winningTeam = enemyTeam.get();
+        decidedAt = engine().time().time;
+        PlayStatueDeath();
+        hasEnded = true;
+    }
+}
+
+void GameController::PlayStatueDeath() {
+    if (!winningTeam || !winningTeam->opponent || !level) return;
+    bool computerWon = winningTeam == enemyTeam.get();
+    if (computerWon && (services.progress->IsInEndlessVorlsMode() || level->levelType == LevelType::ATTACK)) return;
+    units::Statue* statue = winningTeam->opponent->statue;
+    if (!statue) return;
+    engine::Object* fx = GamePool::HasEffect(engine(), "StatueDeath") ? GamePool::GetEffect(engine(), "StatueDeath") : nullptr;
+    if (!fx) return;
+    engine::Vec3 p = statue->transform().position();
+    float cx = statue->rigidbody2d ? statue->rigidbody2d->BoxCentre().x : p.x;
+    fx->transform().SetPosition(engine::Vec3{cx, p.y, p.y});
+    if (auto* holder = fx->GetComponent<units::StatueDeath>(); holder && holder->statueParent)
+        statue->object().SetParent(holder->statueParent, true);
+}
+
+void GameController::DelayedWin() {
+    engine::LogInfo("battle", engine::Cat("battle won after ", FormatTime(static_cast<int>(decidedAt - startedAt))));
+    services.result->BattleDecided(true);
+}
+
+void GameController::DelayedLose() {
+    engine::LogInfo("battle", engine::Cat("battle lost after ", FormatTime(static_cast<int>(decidedAt - startedAt))));
+    services.result->BattleDecided(false);
+}
+
+} // namespace battle

@@ -1,0 +1,130 @@
+#include "units/Arrow.h"
+
+#include "ai/UnitAI.h"
+#include "battle/GameController.h"
+#include "battle/GamePool.h"
+#include "battle/Team.h"
+#include "engine/base/Math.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "units/Unit.h"
+
+#include <cmath>
+
+namespace units {
+
+using battle::GameController;
+
+void Arrow::Configure(const engine::Fields& fields) {
+    fields.Read("projectileSpeed", projectileSpeed);
+    fields.Read("doesStickIn", doesStickIn);
+    fields.Read("causesHeadShotAnimation", causesHeadShotAnimation);
+    fields.Read("poisonAmount", poisonAmount);
+    fields.Read("hasReducedDamageToStatue", hasReducedDamageToStatue);
+    fields.Read("statueDamageFactor", statueDamageFactor);
+}
+
+void Arrow::Awake() {
+    if (!body) body = object().GetComponent<UnitBody>();
+}
+
+void Arrow::Init(engine::Vec2 direction, float power, Unit* shooterUnit) {
+    hasLanded = false;
+    if (!body) body = object().GetComponent<UnitBody>();
+    object().SetParent(nullptr, true);
+    if (body) {
+        body->isKinematic = false;
+        body->colliderEnabled = true;
+        body->freezeRotation = false;
+        body->velocity = direction.Normalized() * (power * projectileSpeed);
+    }
+    shooter = shooterUnit;
+    SetEnabled(true);
+    if (baseScale == engine::Vec3{0.0f, 0.0f, 0.0f}) baseScale = transform().localScale;
+    transform().localScale = baseScale * GameController::BattlefieldScale(launchY);
+    engine::Vec3 p = transform().position();
+    transform().SetPosition(engine::Vec3{p.x, p.y, shooter ? shooter->Y() : launchY});
+    AlignToVelocity();
+}
+
+void Arrow::Update() {
+    if (hasLanded) return;
+    if (transform().position().y < launchY) Land(nullptr, nullptr, true);
+    else AlignToVelocity();
+}
+
+void Arrow::AlignToVelocity() {
+    if (hasLanded || !body) return;
+    float degrees = std::atan2(body->velocity.y, body->velocity.x) * engine::RAD_TO_DEG;
+    body->rotation = degrees;
+    transform().localRotation = degrees;
+}
+
+void Arrow::OnTriggerBody(UnitBody& other) {
+    if (hasLanded) return;
+    Unit* unit = other.object().GetComponent<Unit>();
+    if (!unit || unit->IsDead()) return;
+    bool barricade = unit->type == Unit::Type::BARRICADE;
+    if (!barricade && (!unit->team || unit->team == team)) return;
+    float tolerance = (shooter && shooter->ai && shooter->ai->target == unit) ? 1.0f : 0.4f;
+    bool headShot = false;
+    if (std::abs(unit->Y() - launchY) < tolerance) {
+        if (!barricade) {
+            float d = static_cast<float>(unit->team->direction);
+            float w = unit->team->wall ? unit->team->wall->transform().position().x : unit->X() - d;
+            if (!(unit->X() * d > w * d)) return; // behind its home line: passes through
+        }
+        if (!barricade && unit->type != Unit::Type::STATUE) {
+            float top = other.BoxMax().y, height = other.BoxMax().y - other.BoxMin().y;
+            headShot = height > 0.0f && (top - transform().position().y) / height < 0.45f;
+        }
+    } else if (!barricade) {
+        return;
+    }
+    if (hasReducedDamageToStatue) damage *= statueDamageFactor;
+    float amount = headShot ? damage + (shooter ? shooter->headShotBonusDamage : 0.0f) : damage;
+    float direction = body ? engine::Sign(body->velocity.x) : 1.0f;
+    unit->Damage(amount, direction, shooter, headShot && causesHeadShotAnimation, true, DamageKind::NORMAL);
+    if (poisonAmount > 0) unit->Poison(poisonAmount);
+    Land(&unit->object(), unit, !(headShot && unit->IsDead()));
+}
+
+void Arrow::Land(engine::Object* hitTransform, Unit* hitUnit, bool stick) {
+    if (hasLanded) return;
+    hasLanded = true;
+    if (body) {
+        body->isKinematic = true;
+        body->velocity = {};
+        body->freezeRotation = true;
+        body->colliderEnabled = false;
+    }
+    if (hitTransform) {
+        object().SetParent(hitTransform, true);
+        engine::Vec3 p = transform().position();
+        transform().SetPosition(engine::Vec3{p.x, p.y, hitTransform->transform().position().z + 0.1f});
+    } else if (GameController* gc = GameController::instance) {
+        gc->services.sound->PlayRandomSound("ArrowImpact", transform().position(), 1.0f, true, 200,
+                                            battle::SoundChannel::DUCK2);
+    }
+    if (hasEffect && ArrowEffect && ArrowEffect->activeInHierarchy()) {
+        ArrowEffect->SetParent(nullptr, true);
+        ArrowEffect->SetActive(false);
+        hasEffect = false;
+    }
+    if (stick && doesStickIn) {
+        float seconds = (!hitUnit || hitUnit->type == Unit::Type::STATUE) ? 6.0f : 0.3f;
+        Invoke("SetInActive", seconds, [this] { SetInActive(); });
+    } else {
+        SetInActive();
+    }
+    SetEnabled(false);
+}
+
+void Arrow::SetInActive() {
+    CancelInvoke();
+    object().SetActive(false);
+    object().SetParent(nullptr, true);
+}
+
+} // namespace units

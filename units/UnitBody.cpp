@@ -1,0 +1,96 @@
+#include "units/UnitBody.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+
+#include <algorithm>
+
+namespace units {
+
+namespace {
+constexpr float GRAVITY = 9.81f;
+}
+
+void UnitBody::Configure(const engine::Fields& fields) {
+    fields.Read("mass", mass);
+    fields.Read("drag", drag);
+    fields.Read("gravityScale", gravityScale);
+    fields.Read("isKinematic", isKinematic);
+    fields.Read("isTrigger", isTrigger);
+    fields.Read("freezeRotation", freezeRotation);
+    fields.Read("boxOffset", boxOffset);
+    fields.Read("boxSize", boxSize);
+    if (mass <= 0.0f) mass = 1.0f; // a massless body would take infinite speed from any force
+}
+
+void UnitBody::OnEnable() { BodyWorld::For(engine()).Add(this); }
+void UnitBody::OnDisable() { BodyWorld::For(engine()).Remove(this); }
+void UnitBody::OnDestroy() { BodyWorld::For(engine()).Remove(this); }
+
+engine::Vec2 UnitBody::BoxMin() const {
+    engine::Vec3 s = transform().lossyScale();
+    engine::Vec2 p = transform().position().XY();
+    float sx = std::abs(s.x), sy = std::abs(s.y);
+    engine::Vec2 c{p.x + boxOffset.x * s.x, p.y + boxOffset.y * sy};
+    return {c.x - boxSize.x * sx * 0.5f, c.y - boxSize.y * sy * 0.5f};
+}
+
+engine::Vec2 UnitBody::BoxMax() const {
+    engine::Vec3 s = transform().lossyScale();
+    engine::Vec2 p = transform().position().XY();
+    float sx = std::abs(s.x), sy = std::abs(s.y);
+    engine::Vec2 c{p.x + boxOffset.x * s.x, p.y + boxOffset.y * sy};
+    return {c.x + boxSize.x * sx * 0.5f, c.y + boxSize.y * sy * 0.5f};
+}
+
+void UnitBody::Integrate(float h) {
+    engine::Transform& t = transform();
+    if (!isKinematic) {
+        velocity += accumulatedForce * (h / mass);
+        velocity.y -= GRAVITY * gravityScale * h;
+        velocity *= 1.0f / (1.0f + h * std::max(0.0f, drag));
+    }
+    accumulatedForce = {};
+    engine::Vec3 p = t.position();
+    t.SetPosition(engine::Vec3{p.x + velocity.x * h, p.y + velocity.y * h, p.z});
+}
+
+BodyWorld& BodyWorld::For(engine::Engine& engine) {
+    if (BodyWorld* world = engine.Get<BodyWorld>()) return *world;
+    return *engine.Set<BodyWorld>(std::make_shared<BodyWorld>());
+}
+
+void BodyWorld::Add(UnitBody* body) {
+    if (std::find(bodies.begin(), bodies.end(), body) == bodies.end()) bodies.push_back(body);
+}
+
+void BodyWorld::Remove(UnitBody* body) {
+    auto it = std::find(bodies.begin(), bodies.end(), body);
+    if (it != bodies.end()) bodies.erase(it);
+}
+
+void BodyWorld::PhysicsStep(engine::Engine& engine, float stepSeconds) {
+    (void)engine;
+    scratch = bodies; // the step may enable or disable bodies
+    for (UnitBody* b : scratch) b->Integrate(stepSeconds);
+    // Trigger overlaps, reported after the step like the physics facility's contacts.
+    for (UnitBody* trigger : scratch) {
+        if (!trigger->isTrigger || !trigger->colliderEnabled) continue;
+        if (std::find(bodies.begin(), bodies.end(), trigger) == bodies.end()) continue;
+        TriggerReceiver* receiver = nullptr;
+        for (engine::Component* c : trigger->object().GetComponents<engine::Component>())
+            if (auto* r = dynamic_cast<TriggerReceiver*>(c); r && !receiver) receiver = r;
+        if (!receiver) continue;
+        engine::Vec2 p = trigger->transform().position().XY();
+        for (UnitBody* other : scratch) {
+            if (other == trigger || other->isTrigger || !other->hitBoxEnabled) continue;
+            if (!trigger->colliderEnabled) break; // landed on an earlier box this step
+            engine::Vec2 lo = other->BoxMin(), hi = other->BoxMax();
+            if (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y) continue;
+            if (std::find(bodies.begin(), bodies.end(), other) == bodies.end()) continue;
+            receiver->OnTriggerBody(*other);
+        }
+    }
+}
+
+} // namespace units
