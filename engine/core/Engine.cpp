@@ -22,8 +22,12 @@ Engine::Engine(ContentStore content)
       looksRandom(2) {}
 
 Engine::~Engine() {
-    // Tear down without lifecycle calls into systems that may already be gone: routines
-    // first (their frames may hold handles), then objects.
+    // Quitting: every object gets its OnDisable and OnDestroy (singletons clear themselves
+    // there) while the services are still alive; then routines and the rest go.
+    for (const auto& o : objectList)
+        if (!o->parentObject) o->destroyed = true;
+    removalsPending = true;
+    CollectRemovals();
     for (auto& r : routines)
         if (r->handle) r->handle.destroy();
     routines.clear();

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,8 +53,21 @@ template <class T> void ReadField(const Json& obj, const char* key, T& field) {
     } else if constexpr (std::is_enum_v<T>) {
         if (v.is_number_integer()) field = static_cast<T>(v.get<std::underlying_type_t<T>>());
     } else if constexpr (std::is_integral_v<T>) {
-        if (v.is_number_integer()) field = v.get<T>();
-        else if (v.is_number_float()) field = static_cast<T>(v.get<double>());
+        if (v.is_number_unsigned()) {
+            auto u = v.get<std::uint64_t>();
+            if (u <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) field = static_cast<T>(u);
+        } else if (v.is_number_integer()) {
+            auto i = v.get<std::int64_t>();
+            if (i >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                (i < 0 || static_cast<std::uint64_t>(i) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+                field = static_cast<T>(i);
+        } else if (v.is_number_float()) {
+            // Out-of-range or NaN values keep the default: converting them is undefined.
+            double d = v.get<double>();
+            if (d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                d <= static_cast<double>(std::numeric_limits<T>::max()))
+                field = static_cast<T>(d);
+        }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (v.is_number()) field = v.get<T>();
     } else if constexpr (std::is_same_v<T, std::string>) {

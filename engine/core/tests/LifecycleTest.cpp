@@ -125,9 +125,9 @@ TEST(Lifecycle, CallOrderTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine engine;
-        Journal journal;
+        Journal journal; // outlives the engine, whose teardown still writes to it
         JournalScope scope(journal);
+        Engine engine;
         c.act(engine, journal);
         EXPECT_EQ(journal.Joined(), c.expected);
     }
@@ -150,9 +150,9 @@ public:
 };
 
 TEST(Lifecycle, ObjectCreatedMidFrameStartsBeforeItsFirstCall) {
-    Engine engine;
     Journal journal;
     JournalScope scope(journal);
+    Engine engine;
     Object* s = engine.CreateObject("Spawner");
     s->AddComponent<Spawner>()->journal = &journal;
     engine.Frame(Time::FIXED_DELTA);
@@ -179,9 +179,9 @@ TEST(Lifecycle, HandleReadsNullOnceTheObjectIsRemoved) {
 }
 
 TEST(Lifecycle, DestroyedComponentLeavesItsObject) {
-    Engine engine;
     Journal journal;
     JournalScope scope(journal);
+    Engine engine;
     Recorder* r = Make(engine, "A");
     Handle<Recorder> h(r);
     engine.Destroy(r);

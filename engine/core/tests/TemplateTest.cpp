@@ -93,9 +93,9 @@ TEST(Templates, BadFieldsKeepDefaultsAndUnknownTypesAreReported) {
 }
 
 TEST(Templates, InstantiatedInactiveTemplateSleepsUntilActivated) {
-    Engine engine;
     testing::Journal journal;
     Recorder::current = &journal;
+    Engine engine;
     ComponentRegistry::Global().Register<Recorder>("Recorder");
     Json spec = Parse(R"({"name": "Pooled", "active": false, "components": [{"type": "Recorder"}]})");
     Object* o = engine.templates().InstantiateJson(spec, nullptr, "inline");

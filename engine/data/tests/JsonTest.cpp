@@ -98,3 +98,29 @@ TEST(JsonVectors, WrittenAsNamedFieldsAndReadBack) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ReadFieldRange, OutOfRangeNumbersKeepTheDefault) {
+    struct Case {
+        const char* json;
+        int expected;
+    };
+    const Case cases[] = {
+        {R"({"n": 1e300})", 7},        {R"({"n": -1e300})", 7},   {R"({"n": 5000000000})", 7},
+        {R"({"n": -5000000000})", 7},  {R"({"n": 12.9})", 12},    {R"({"n": -3})", -3},
+        {R"({"n": 18446744073709551615})", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Json j;
+        ASSERT_TRUE(TryParseJson(c.json, j));
+        int n = 7;
+        ReadField(j, "n", n);
+        EXPECT_EQ(n, c.expected);
+    }
+}
+
+} // namespace
+} // namespace engine
