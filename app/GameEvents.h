@@ -1,0 +1,23 @@
+#pragma once
+// The game's answers to what the stores ask of it: payments and analytics go to the
+// platform bridge; sounds and texts to the engine's facilities.
+#include "progress/ProgressEvents.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class GameEvents final : public progress::ProgressEvents {
+public:
+    explicit GameEvents(engine::Engine& engine) : owner(engine) {}
+
+    void RequestPayment(std::string_view sku, std::string_view orderId) override;
+    void ReportEvent(std::string_view event, std::string_view key, std::string_view value) override;
+
+private:
+    engine::Engine& owner;
+};
+
+} // namespace game
