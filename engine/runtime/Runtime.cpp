@@ -1,7 +1,9 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/base/Log.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/text/Localization.h"
 
 #include <chrono>
 #include <filesystem>
@@ -54,6 +56,9 @@ bool Runtime::Init(const std::string& firstScene, std::string& error) {
 
     // Facilities in the order the loop must drive them: input first, drawing last.
     e.Set<InputSystem>(CreateInputSystem(opts.headless));
+    e.Set<AudioSystem>(CreateAudioSystem(opts.headless));
+    e.Set<Localization>(std::make_shared<Localization>(e.content()));
+    RegisterAudioComponents();
 
     std::filesystem::path prefsFile = opts.dataDir.empty()
                                           ? PlayerPrefs::DefaultFile(GAME_DIR_NAME)
