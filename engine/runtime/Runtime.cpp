@@ -1,7 +1,11 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/base/Log.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderFactory.h"
 #include "engine/input/InputSystem.h"
 #include "engine/text/Localization.h"
 
@@ -56,9 +60,17 @@ bool Runtime::Init(const std::string& firstScene, std::string& error) {
 
     // Facilities in the order the loop must drive them: input first, drawing last.
     e.Set<InputSystem>(CreateInputSystem(opts.headless));
+    e.Set<PhysicsWorld>(CreatePhysicsWorld(e));
     e.Set<AudioSystem>(CreateAudioSystem(opts.headless));
+    RenderSettings renderSettings;
+    // A headless screenshot needs real pixels: the offscreen software renderer draws them.
+    renderSettings.pixelsWhenHeadless = !opts.screenshotPath.empty();
+    e.Set<RenderSystem>(CreateRenderSystem(e, opts.headless, renderSettings));
     e.Set<Localization>(std::make_shared<Localization>(e.content()));
+    RegisterPhysicsComponents();
     RegisterAudioComponents();
+    RegisterRenderComponents();
+    RegisterAnimationComponents();
 
     std::filesystem::path prefsFile = opts.dataDir.empty()
                                           ? PlayerPrefs::DefaultFile(GAME_DIR_NAME)
@@ -112,6 +124,16 @@ int Runtime::Run() {
     Engine& e = *engineInstance;
     while (!Finished()) {
         double frameStart = NowSeconds();
+        if (!opts.screenshotPath.empty() && !screenshotTaken && e.time().time >= opts.screenshotAt) {
+            screenshotTaken = true;
+            if (auto* render = e.Get<RenderSystem>()) {
+                // The picture is of this frame; the run ends once it is written.
+                render->RequestScreenshot(opts.screenshotPath, [&e](bool ok) { e.Quit(ok ? 0 : 1); });
+            } else {
+                LogError("runtime", "no drawing facility to take a screenshot with");
+                e.Quit(1);
+            }
+        }
         Frame();
         if (!opts.headless && !e.QuitRequested()) {
             // Without a vsynced present the loop would spin; keep to about 60 frames a second.
