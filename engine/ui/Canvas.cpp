@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiEnums.h"
@@ -13,15 +14,6 @@
 #include <cmath>
 
 namespace engine {
-
-int SortingLayerIndex(std::string_view name) {
-    static const std::array<std::string_view, 7> LAYERS = {"Background", "Default", "Stage", "Foreground",
-                                                           "Effects",    "UI",      "Loading"};
-    for (size_t i = 0; i < LAYERS.size(); ++i)
-        if (LAYERS[i] == name) return static_cast<int>(i);
-    LogWarning("ui", Cat("unknown sorting layer '", name, "', using \"Default\""));
-    return 1;
-}
 
 void Canvas::Configure(const Fields& fields) {
     std::string mode;
@@ -39,7 +31,7 @@ void Canvas::Configure(const Fields& fields) {
 }
 
 void Canvas::SetSortingLayer(std::string name) {
-    layerIndex = SortingLayerIndex(name);
+    layerIndex = SortingLayers::IndexOf(name);
     layerName = std::move(name);
 }
 

@@ -23,10 +23,6 @@ class Graphic;
 // The screen every run draws at, in reference pixels.
 inline constexpr Vec2 UI_SCREEN_SIZE{1280.0f, 720.0f};
 
-// Index of a sorting layer by name, in the engine's fixed order; unknown names give
-// "Default" with one log line.
-int SortingLayerIndex(std::string_view name);
-
 enum class RenderMode : std::uint8_t { SCREEN_SPACE, WORLD_SPACE };
 
 class Canvas : public Component {

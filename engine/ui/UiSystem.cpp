@@ -48,6 +48,11 @@ void UiSystem::SetTextMeasure(std::shared_ptr<TextMeasure> newMeasure) {
 
 void UiSystem::BeginFrame(Engine&) {
     eventSystem.NewFrame();
+    if (RenderSystem* render = owner.Get<RenderSystem>(); render && render != drawingWith) {
+        render->AddDrawSource(this);
+        drawingWith = render;
+        eventSystem.SetScreenToWorld([render](Vec2 screen) { return render->MainView().ScreenToWorld(screen); });
+    }
     // The services may be installed after the UI: pick them up when they appear.
     if (!terms)
         if (Localization* localization = owner.Get<Localization>())

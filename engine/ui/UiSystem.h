@@ -4,6 +4,7 @@
 // engine.Get<UiSystem>() and the event system as engine.Get<EventSystem>().
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 
 #include <functional>
@@ -42,7 +43,9 @@ public:
 // Pointer input for a frame; the input facility plugs in here (tests feed the event system).
 using PointerSource = std::function<void(std::vector<PointerEvent>& out)>;
 
-class UiSystem : public EngineSystem {
+// Draws through the render system: it registers itself as a draw source once the render
+// system is in the engine (and stays registered for the life of the engine).
+class UiSystem : public EngineSystem, public DrawSource {
 public:
     explicit UiSystem(Engine& engine);
 
@@ -55,7 +58,7 @@ public:
     // the input system, so it sees the frame's touches.)
     void BeginFrame(Engine& engine) override;
     // Lays out every canvas and adds its graphics (bottom canvas first).
-    void CollectDraws(DrawList& list);
+    void CollectDraws(DrawList& list) override;
 
     void SetTextMeasure(std::shared_ptr<TextMeasure> measure);
     const TextMeasure& textMeasure() const { return *measure; }
@@ -70,6 +73,7 @@ private:
     std::shared_ptr<TermSource> terms;
     PointerSource pointerSource;
     std::vector<PointerEvent> pending;
+    RenderSystem* drawingWith = nullptr;
 };
 
 // Creates the service and stores it (and its event system) in the engine.

@@ -1,9 +1,15 @@
 #include "UiTestSupport.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderFactory.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/TextMetricsMeasure.h"
 #include "engine/ui/Selectable.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -62,6 +68,59 @@ TEST(InputToUi, LocalisedTextsFollowTheLanguageService) {
     ASSERT_TRUE(texts->SetCurrentLanguage("Chinese (Simplified)"));
     w.Frame();
     EXPECT_EQ(label->text, "困难");
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+using testing::CENTRE;
+
+TEST(UiThroughRender, DrawsAsASourceAndHitsWorldCanvasesThroughTheMainCamera) {
+    Engine engine;
+    RenderSystem* render = engine.Set<RenderSystem>(CreateRenderSystem(engine, true));
+    UiSystem* ui = CreateUiSystem(engine);
+    Object* cam = engine.CreateObject("Main Camera");
+    cam->transform().localPosition = {10, 0, -10};
+    cam->AddComponent<Camera>()->orthographicSize = 5.0f;
+
+    // A world canvas of 2 x 1 world units at x = 10 (the camera's centre).
+    Object* bar = engine.CreateObject("HealthBarCanvas");
+    bar->transform().localPosition = {10, 0, 0};
+    bar->transform().localScale = {0.01f, 0.01f, 1};
+    auto* rect = bar->AddComponent<RectTransform>();
+    rect->sizeDelta = {200, 100};
+    Canvas* canvas = bar->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::WORLD_SPACE;
+    canvas->SetSortingLayer("Stage");
+    bar->AddComponent<GraphicRaycaster>();
+    bar->AddComponent<Image>();
+
+    engine.Frame(1.0f / 60.0f);
+    auto hits = ui->events().RaycastAll(CENTRE);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].name(), "HealthBarCanvas");
+    EXPECT_TRUE(ui->events().RaycastAll(CENTRE + Vec2{200, 0}).empty()) << "2.8 world units to the right";
+
+    const auto& drawn = render->LastDrawList().Commands();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].space, DrawSpace::WORLD);
+    EXPECT_EQ(drawn[0].sortingLayer, SortingLayers::IndexOf("Stage"));
+    for (Vec2 p : drawn[0].points) {
+        EXPECT_NEAR(std::fabs(p.x - 10.0f), 1.0f, 1e-4f);
+        EXPECT_NEAR(std::fabs(p.y), 0.5f, 1e-4f);
+    }
+}
+
+TEST(UiThroughRender, FontMetricsWrapTextForLayout) {
+    TextMetrics metrics;
+    TextMetricsMeasure measure(metrics);
+    Vec2 line = measure.Measure("Statue Wars forever", 24, false, 0);
+    Vec2 wrapped = measure.Measure("Statue Wars forever", 24, false, line.x * 0.6f);
+    EXPECT_GT(line.x, 0.0f);
+    EXPECT_LE(wrapped.x, line.x * 0.6f + 1e-3f);
+    EXPECT_GT(wrapped.y, line.y) << "wrapping adds lines";
 }
 
 } // namespace
