@@ -2,8 +2,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -103,7 +106,29 @@ void RectTransform::ApplyLayout() {
     written = true;
 }
 
+void RectTransform::LayoutChain() {
+    std::vector<RectTransform*> chain;
+    for (Object* o = &object(); o; o = o->parent()) {
+        auto* r = o->GetComponent<RectTransform>();
+        if (!r) break;
+        chain.push_back(r);
+        if (r->placedByCanvas) break;
+    }
+    RectTransform* top = chain.back();
+    if (auto* c = top->object().GetComponent<Canvas>();
+        c && c->isActiveAndEnabled() && c->isRootCanvas() && c->renderMode == RenderMode::SCREEN_SPACE)
+        c->PlaceOnScreen();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->ApplyLayout();
+        // The group above places this one (and its siblings).
+        if (it + 1 != chain.rend())
+            if (auto* g = (*it)->object().GetComponent<LayoutGroup>(); g && g->isActiveAndEnabled()) g->Arrange();
+    }
+}
+
 std::array<Vec2, 4> RectTransform::WorldCorners() const {
+    // Refreshing the layout is not a visible change of this rectangle: it only catches up.
+    const_cast<RectTransform*>(this)->LayoutChain();
     Rect r = rect();
     const Transform& t = transform();
     return {t.TransformPoint({r.x, r.y}), t.TransformPoint({r.x, r.y + r.height}),
@@ -122,7 +147,10 @@ Rect RectTransform::WorldBounds() const {
 
 Vec2 RectTransform::WorldToLocal(Vec2 world) const { return transform().InverseTransformPoint(world); }
 
-bool RectTransform::ContainsWorldPoint(Vec2 world) const { return rect().Contains(WorldToLocal(world)); }
+bool RectTransform::ContainsWorldPoint(Vec2 world) const {
+    const_cast<RectTransform*>(this)->LayoutChain();
+    return rect().Contains(WorldToLocal(world));
+}
 
 RectTransform& RectOf(Object& object) {
     if (auto* r = object.GetComponent<RectTransform>()) return *r;

@@ -59,8 +59,11 @@ public:
     // The parent's rectangle, or nullptr when this one is not placed by a parent (a root,
     // or a canvas that places itself).
     RectTransform* parentRect() const;
+    // Brings this rectangle and the ones above it up to date (canvas placement, layout
+    // groups, local positions), so world positions read right after creation are right.
+    void LayoutChain();
     // Corners in world space (screen pixels for screen canvases): bottom-left, top-left,
-    // top-right, bottom-right.
+    // top-right, bottom-right. Lays out the chain above first.
     std::array<Vec2, 4> WorldCorners() const;
     // The axis-aligned box around the world corners.
     Rect WorldBounds() const;

@@ -61,7 +61,10 @@ void UiSystem::BeginFrame(Engine&) {
     if (pointerSource) pointerSource(pending);
     else if (const InputSystem* input = owner.Get<InputSystem>()) PointerEventsFromInput(*input, pending);
     for (const PointerEvent& e : pending) eventSystem.Feed(e);
+    LayoutCanvases(owner);
 }
+
+void UiSystem::Draw(Engine&) { LayoutCanvases(owner); }
 
 void UiSystem::CollectDraws(DrawList& list) {
     LayoutCanvases(owner);

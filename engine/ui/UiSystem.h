@@ -57,6 +57,9 @@ public:
     // from the localisation service unless a term source was set. (Add the UI system after
     // the input system, so it sees the frame's touches.)
     void BeginFrame(Engine& engine) override;
+    // Lays the canvases out, so positions read by game code in the next frame are current
+    // (also when nothing draws, as in headless runs without a render system).
+    void Draw(Engine& engine) override;
     // Lays out every canvas and adds its graphics (bottom canvas first).
     void CollectDraws(DrawList& list) override;
 

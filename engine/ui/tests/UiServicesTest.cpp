@@ -1,8 +1,10 @@
 #include "UiTestSupport.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderFactory.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextMetricsMeasure.h"
 #include "engine/ui/Selectable.h"
@@ -121,6 +123,42 @@ TEST(UiThroughRender, FontMetricsWrapTextForLayout) {
     EXPECT_GT(line.x, 0.0f);
     EXPECT_LE(wrapped.x, line.x * 0.6f + 1e-3f);
     EXPECT_GT(wrapped.y, line.y) << "wrapping adds lines";
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(UiDemoScene, LoadsCleanlyAndItsWidgetsReact) {
+    testing::LogCapture log;
+    RegisterRenderComponents();
+    RegisterUiComponents();
+    Engine engine{ContentStore(GAME_CONTENT_DIR)};
+    UiSystem* ui = CreateUiSystem(engine);
+    ASSERT_TRUE(engine.scenes().LoadScene("UiDemo"));
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(log.CountProblems(), 0u);
+    Toggle* toggle = engine.Find("Canvas/Panel/Toggle")->GetComponent<Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->isOn());
+    Vec2 box = engine.Find("Canvas/Panel/Toggle/Box")->GetComponent<RectTransform>()->WorldBounds().center();
+    ui->events().Feed({1, PointerPhase::DOWN, box});
+    ui->events().Feed({1, PointerPhase::UP, box});
+    EXPECT_FALSE(toggle->isOn());
+    int clicks = 0;
+    Object* button = engine.Find("Canvas/Panel/Button");
+    button->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    Vec2 at = button->GetComponent<RectTransform>()->WorldBounds().center();
+    ui->events().Feed({1, PointerPhase::DOWN, at});
+    ui->events().Feed({1, PointerPhase::UP, at});
+    EXPECT_EQ(clicks, 1);
+    DrawList list;
+    ui->CollectDraws(list);
+    size_t texts = 0;
+    for (const DrawCommand& c : list.Commands()) texts += c.kind == DrawKind::TEXT ? 1 : 0;
+    EXPECT_GE(texts, 5u);
 }
 
 } // namespace
