@@ -7,7 +7,10 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderFactory.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/DemoDirector.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/TextMetricsMeasure.h"
+#include "engine/ui/UiSystem.h"
 
 #include <chrono>
 #include <filesystem>
@@ -60,17 +63,22 @@ bool Runtime::Init(const std::string& firstScene, std::string& error) {
 
     // Facilities in the order the loop must drive them: input first, drawing last.
     e.Set<InputSystem>(CreateInputSystem(opts.headless));
+    UiSystem* ui = CreateUiSystem(e);
     e.Set<PhysicsWorld>(CreatePhysicsWorld(e));
     e.Set<AudioSystem>(CreateAudioSystem(opts.headless));
     RenderSettings renderSettings;
     // A headless screenshot needs real pixels: the offscreen software renderer draws them.
     renderSettings.pixelsWhenHeadless = !opts.screenshotPath.empty();
-    e.Set<RenderSystem>(CreateRenderSystem(e, opts.headless, renderSettings));
+    RenderSystem* render = e.Set<RenderSystem>(CreateRenderSystem(e, opts.headless, renderSettings));
+    // Layout measures text with the same font metrics the drawing uses, headless too.
+    if (render && render->textMetrics()) ui->SetTextMeasure(std::make_shared<TextMetricsMeasure>(*render->textMetrics()));
     e.Set<Localization>(std::make_shared<Localization>(e.content()));
     RegisterPhysicsComponents();
     RegisterAudioComponents();
     RegisterRenderComponents();
     RegisterAnimationComponents();
+    RegisterUiComponents();
+    RegisterDemoComponents();
 
     std::filesystem::path prefsFile = opts.dataDir.empty()
                                           ? PlayerPrefs::DefaultFile(GAME_DIR_NAME)
