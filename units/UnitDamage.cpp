@@ -88,7 +88,7 @@ void Unit::Damage(float amount, float direction, Unit* attacker, bool headShot, 
         amount *= 2.0f;
         if (attacker->IsUserControlled() && gc) gc->services.achievements->Unlock("DAMAGE_FROM_BEHIND");
     }
-    if (type != Type::BARRICADE && attacker && team && team->controlledUnit == attacker)
+    if (type != Type::BARRICADE && attacker && attacker->IsSideControlled())
         amount *= attacker->userControlledDamageMultiplier;
     // 8. a side-less barricade has no side to stamp
     if (team) team->lastDamagedTime = now;

@@ -9,6 +9,9 @@
 #include "engine/data/ContentStore.h"
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +20,46 @@ namespace battle::testing {
 
 inline constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
+// The game's content folder copied to a scratch folder with extra files written over it
+// (name without extension -> JSON text), so a test can bring its own level.
+inline std::filesystem::path ContentWith(const std::map<std::string, std::string>& extra) {
+    namespace fs = std::filesystem;
+    static int counter = 0;
+    fs::path root = fs::temp_directory_path() /
+                    ("battle_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    fs::remove_all(root);
+    fs::copy(GAME_CONTENT_DIR, root, fs::copy_options::recursive);
+    for (const auto& [name, text] : extra) {
+        fs::path file = root / (name + ".json");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    return root;
+}
+
+// A quiet test level: no commander moves (SANDBOX), no mines, no starting units, statues of
+// the given health at the two ends.
+inline std::string QuietLevel(const std::string& type = "SANDBOX", const std::string& extraFields = "") {
+    return R"({"name": "TestLevel", "components": [{"type": "BaseLevel", "fields": {
+        "levelType": ")" + type + R"(", "goldDistrubtionType": "NONE", "foregroundPrefab": "Prefab/Battlefield/Ground",
+        "friendlyTeam": {"statue": "Prefab/Statue", "statueHealth": 1000, "startingGold": 1000,
+                         "unitTypes": ["BRANTOR", "PIKOVAR"]},
+        "enemyTeam": {"statue": "Prefab/Statue", "statueHealth": 1000, "startingGold": 1000,
+                      "unitTypes": ["BRANTOR", "PIKOVAR"]})" + extraFields + R"(}}]})";
+}
+
 class BattleHarness {
 public:
     explicit BattleHarness(std::filesystem::path contentRoot = GAME_CONTENT_DIR)
         : engine(std::make_unique<engine::Engine>(engine::ContentStore(contentRoot))) {
         RegisterComponents();
+    }
+    // Runs a quiet level (see QuietLevel) and lets the battle start.
+    static std::unique_ptr<BattleHarness> Quiet(const std::string& level = QuietLevel()) {
+        auto h = std::make_unique<BattleHarness>(ContentWith({{"Levels/TestLevel", level}}));
+        h->Start("TestLevel", 7, false);
+        h->Frames(2);
+        return h;
     }
 
     // Starts a battle of both sides by team AI (autoplay) or with the player's side idle.
