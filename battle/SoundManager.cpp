@@ -1,5 +1,8 @@
 #include "battle/SoundManager.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+
 #include "battle/GameController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -23,6 +26,10 @@ struct CameraPlacement {
 // tagged "MainCamera" with the battle's standard view size; this becomes the drawing
 // facility's main camera once that is in.
 CameraPlacement MainCameraPlacement(engine::Engine& engine) {
+    auto* render = engine.Get<engine::RenderSystem>();
+    if (engine::Camera* camera = render ? render->MainCamera() : nullptr)
+        return {camera->transform().position(), camera->ScreenWidth()};
+    // No drawing facility (a bare test engine): the battle's standard view.
     CameraView view;
     if (engine::Object* camera = engine.FindWithTag("MainCamera")) view.position = camera->transform().position();
     return {view.position, 2.0f * view.orthographicSize * view.aspect};
