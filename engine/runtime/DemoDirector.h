@@ -3,7 +3,9 @@
 // demo's button asks) plays a one-shot attack whose "Hit" event sets off a particle burst.
 // Every animation event is written down with the exact game time at which the animation
 // crossed it, which does not depend on the frame rate: a windowed run and a headless run of
-// the scene list the same events at the same times.
+// the scene list the same events at the same times. (The walk is advanced to the frame's end
+// before a scheduled attack replaces it, so the scene's timings keep walk events clear of the
+// attack times.)
 #include "engine/core/Engine.h"
 
 #include <string>

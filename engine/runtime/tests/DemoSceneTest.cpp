@@ -1,6 +1,10 @@
 #include "engine/runtime/DemoDirector.h"
 #include "engine/runtime/Runtime.h"
 
+#include "engine/input/InputSystem.h"
+#include "engine/input/null/ScriptedInputSource.h"
+#include "engine/render/ParticleSystem.h"
+
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -47,6 +51,40 @@ TEST(DemoScene, AnimationEventsKeepTheirGameTimesWhateverTheFrameRate) {
         EXPECT_EQ(steady[i].name, uneven[i].name);
         EXPECT_NEAR(steady[i].gameTime, uneven[i].gameTime, 0.0015);
     }
+}
+
+TEST(DemoScene, TheButtonAndTheToggleAnswerTheMouse) {
+    RuntimeOptions o;
+    o.headless = true;
+    o.dataDir = (std::filesystem::temp_directory_path() / "demo-scene-test").string();
+    Runtime runtime(o);
+    std::string error;
+    ASSERT_TRUE(runtime.Init("EngineDemo", error)) << error;
+    Engine& e = runtime.engine();
+    for (int i = 0; i < 5; ++i) runtime.Frame();
+    auto& mouse = dynamic_cast<ScriptedInputSource&>(e.Get<InputSystem>()->Source());
+    auto click = [&](Vec2 at) {
+        mouse.MouseDown(at);
+        runtime.Frame();
+        mouse.MouseUp(at);
+        runtime.Frame();
+    };
+    // Screen points with y up: the "Attack!" button and the "Sparks" box of the panel.
+    click({1060, 720 - 302});
+    for (int i = 0; i < 40; ++i) runtime.Frame();
+    auto* director = e.FindObjectOfType<DemoDirector>();
+    ASSERT_NE(director, nullptr);
+    bool hit = false;
+    for (const auto& ev : director->Events()) hit = hit || ev.name == "Hit";
+    EXPECT_TRUE(hit) << "the button started the one-shot, whose Hit event fired";
+
+    auto* sparks = e.Find("Burst")->GetComponent<ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_FALSE(sparks->emitting);
+    click({951, 720 - 375});
+    EXPECT_TRUE(sparks->emitting) << "ticking the box starts the sparks";
+    click({951, 720 - 375});
+    EXPECT_FALSE(sparks->emitting);
 }
 
 } // namespace
