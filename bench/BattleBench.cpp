@@ -1,0 +1,53 @@
+// A full-population battle: 50 sword and spear units on each side, in the middle of the
+// field, stepped headless. Reported as game seconds simulated per wall-clock second
+// ("game_s_per_s"); a profile of this benchmark is where a hot spot growing faster than
+// the number of units would show (the per-unit scans are over the opposing list only).
+#include "battle/Autoplay.h"
+#include "battle/GameController.h"
+#include "battle/Team.h"
+#include "engine/core/Engine.h"
+#include "engine/data/ContentStore.h"
+#include "units/Unit.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+std::unique_ptr<engine::Engine> FullBattle(int perSide) {
+    auto engine = std::make_unique<engine::Engine>(engine::ContentStore(GAME_CONTENT_DIR));
+    battle::RegisterComponents();
+    engine->random().Seed(1);
+    battle::StartAutoplay(*engine, "Level4", nullptr);
+    engine->Frame(FRAME);
+    engine->Frame(FRAME);
+    battle::GameController* gc = battle::GameController::instance;
+    for (battle::Team* t : {gc->friendlyTeam.get(), gc->enemyTeam.get()}) {
+        for (int i = 0; i < perSide; ++i)
+            t->SpawnUnitNow(i % 2 ? battle::UnitType::PIKOVAR : battle::UnitType::BRANTOR, true, nullptr, nullptr);
+        t->gold = 0; // no more building: the armies are full
+        t->OrderAttack();
+    }
+    return engine;
+}
+
+void BM_FullPopulationBattle(benchmark::State& state) {
+    int perSide = static_cast<int>(state.range(0));
+    auto engine = FullBattle(perSide);
+    double simulated = 0.0;
+    for (auto _ : state) {
+        for (int i = 0; i < 60; ++i) engine->Frame(FRAME); // one game second
+        simulated += 1.0;
+        if (battle::GameController::instance->winningTeam) {
+            state.PauseTiming();
+            engine = FullBattle(perSide);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["game_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["units"] = 2.0 * perSide;
+}
+BENCHMARK(BM_FullPopulationBattle)->Arg(12)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
