@@ -1,12 +1,15 @@
 #include "app/GameSetup.h"
 
 #include "app/GameEvents.h"
+#include "battle/Autoplay.h"
+#include "battle/GameController.h"
 #include "bridge/AdManager.h"
 #include "bridge/BridgeSetup.h"
 #include "bridge/ShopPurchases.h"
 #include "menus/MenusComponents.h"
 #include "progress/ProgressServices.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace game {
@@ -24,8 +27,12 @@ struct StoreWiring {
     }
 };
 
+// The level a battle run plays when --autoplay names none.
+constexpr const char* DEFAULT_SKIRMISH = "Level4";
+
 bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::string& error) {
     menus::RegisterComponents();
+    battle::RegisterComponents();
 
     static StoreWiring wiring;
     progress::SetPlayerPrefs(engine.Get<engine::PlayerPrefs>());
@@ -43,6 +50,26 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     settings.android = options.android;
     if (auto* prefs = engine.Get<engine::PlayerPrefs>()) settings.dataFolder = prefs->file().parent_path();
     bridge::InstallDesktopBridge(engine, settings, std::make_shared<bridge::ShopPurchases>());
+
+    if (options.autoplay || !options.level.empty()) {
+        std::string level = options.level.empty() ? DEFAULT_SKIRMISH : options.level;
+        if (!engine.templates().Exists("Levels/" + level)) {
+            error = "no level named '" + level + "'";
+            return false;
+        }
+        battle::GameController::GameLevel = level;
+        if (options.autoplay) {
+            bool started = battle::StartAutoplay(engine, level, [&engine](const battle::AutoplayResult& result) {
+                std::printf("%s\n", result.Line().c_str());
+                std::fflush(stdout);
+                engine.Quit(0);
+            });
+            if (!started) {
+                error = "the battle could not be started";
+                return false;
+            }
+        }
+    }
     return true;
 }
 
@@ -51,8 +78,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
 void AddGameHooks(engine::Runtime& runtime) { runtime.AddStartupHook(Start); }
 
 std::string FirstScene(const engine::RuntimeOptions& options) {
-    (void)options;
-    return "StartScene";
+    return options.autoplay || !options.level.empty() ? "GameScene" : "StartScene";
 }
 
 } // namespace game
