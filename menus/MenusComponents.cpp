@@ -2,9 +2,14 @@
 
 #include "engine/core/Templates.h"
 #include "menus/LoadingScreen.h"
+#include "menus/StartScreen.h"
 
 namespace menus {
 
-void RegisterComponents() { engine::ComponentRegistry::Global().Register<LoadingScreen>("LoadingScreen"); }
+void RegisterComponents() {
+    auto& registry = engine::ComponentRegistry::Global();
+    registry.Register<LoadingScreen>("LoadingScreen");
+    registry.Register<StartScreen>("StartScreen");
+}
 
 } // namespace menus
