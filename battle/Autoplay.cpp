@@ -1,5 +1,8 @@
 #include "battle/Autoplay.h"
 
+#include "battle/CorrectDepth.h"
+#include "battle/SetInActiveAfterTime.h"
+
 #include "battle/BaseLevel.h"
 #include "battle/GameController.h"
 #include "battle/GamePool.h"
@@ -67,6 +70,10 @@ void RegisterComponents() {
     r.Register<GamePool>("GamePool");
     r.Register<BaseLevel>("BaseLevel");
     r.Register<LayerExtent>("LayerExtent");
+    r.Register<CorrectDepth>("CorrectDepth");
+    r.Register<SortingOrder>("SortingOrder");
+    r.Register<SetInActiveAfterTime>("SetInActiveAfterTime");
+    r.Register<SetInActiveAfterTimeOnDemand>("SetInActiveAfterTimeOnDemand");
     units::RegisterComponents();
 }
 

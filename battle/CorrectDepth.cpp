@@ -1,5 +1,7 @@
 #include "battle/CorrectDepth.h"
 
+#include "engine/render/RendererComponent.h"
+
 namespace battle {
 
 void SetRenderLayer(engine::Object& object, float z) {
@@ -15,6 +17,12 @@ void SetRenderLayer(engine::Object& object, const engine::Object* reference) {
 void CorrectDepth::Update() {
     if (!target) target = &object();
     SetRenderLayer(object(), target.get());
+}
+
+void SortingOrder::Start() {
+    if (auto* renderer = object().GetComponentInChildren<engine::RendererComponent>())
+        renderer->SetSortingLayer("Stage");
+    SetRenderLayer(object(), nullptr);
 }
 
 } // namespace battle

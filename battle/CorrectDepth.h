@@ -20,4 +20,11 @@ public:
     void Update() override;
 };
 
+// For static scenery placed on the battlefield: once, at start, the first renderer below the
+// object draws on the "Stage" layer and the object's z follows its own y.
+class SortingOrder : public engine::Component {
+public:
+    void Start() override;
+};
+
 } // namespace battle

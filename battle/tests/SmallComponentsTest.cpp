@@ -1,5 +1,7 @@
 #include "battle/CorrectDepth.h"
 #include "battle/SetInActiveAfterTime.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SortingLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,19 @@ TEST(CorrectDepth, ZFollowsTheTargetsYOrItsOwn) {
     depth->target = nullptr;
     Frame(e);
     EXPECT_FLOAT_EQ(shadow->transform().position().z, -4.0f);
+}
+
+TEST(SortingOrder, SceneryDrawsOnTheStageAndSortsByItsY) {
+    engine::Engine e;
+    engine::Object* rock = e.CreateObject("Rock");
+    rock->transform().localPosition = {4, -3.1f, 20};
+    engine::Object* art = e.CreateObject("Art", rock);
+    auto* shape = art->AddComponent<engine::ShapeRenderer>();
+    rock->AddComponent<SortingOrder>();
+    Frame(e);
+    EXPECT_EQ(shape->sortingLayer(), "Stage");
+    EXPECT_EQ(shape->sortingLayerIndex(), engine::SortingLayers::IndexOf("Stage"));
+    EXPECT_FLOAT_EQ(rock->transform().position().z, -3.1f);
 }
 
 } // namespace
