@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/input/InputSystem.h"
 #include "units/Barricade.h"
+#include "units/HitFeedback.h"
 #include "units/Statue.h"
 #include "units/Unit.h"
 #include "units/UnitBody.h"
@@ -27,7 +28,7 @@ const CameraView& Camera() {
 }
 } // namespace
 
-GameController::GameController() = default;
+GameController::GameController() { services.feedback = std::make_shared<units::HitFeedback>(); }
 
 GameController::~GameController() {
     if (instance == this) instance = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "units/AnimationTracks.h"
+#include "units/Miner.h"
 #include "units/Statue.h"
 #include "units/Unit.h"
 
@@ -288,7 +289,8 @@ void Team::ApplyOverrides(Unit& u, const UnitOverrides& o) {
     u.SetMultipliers(o.healthMultiplier, o.damageMultiplier);
     u.SetScaleModifier(o.scaleModifier);
     u.SetRunOverrideModifier(o.runOverrideModifier);
-    // Miner overrides (bag size, mining rate) are applied by the miner kind.
+    if (o.unit == UnitType::MINER)
+        if (auto* miner = dynamic_cast<units::Miner*>(&u)) miner->SetMiningOverrides(o.minerBagSizeMultiplier, o.minerMiningRateMultiplier);
     if (!o.skin.empty()) {
         units::Skin s;
         s.name = o.skin;

@@ -114,6 +114,8 @@ public:
     float brantorDamageIncrease = 1.0f;
     float pikovarAttackSpeedIncrease = 1.0f;
     float pikovarDamageIncrease = 1.0f;
+    float miningSpeedIncrease = 1.0f;
+    float miningBagCapacityIncrease = 1.0f;
 };
 
 } // namespace battle

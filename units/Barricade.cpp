@@ -4,6 +4,7 @@
 #include "battle/GameController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "units/HealthBar.h"
 #include "units/UnitBody.h"
 
 #include <algorithm>
@@ -24,7 +25,12 @@ void Barricade::Init(battle::Team* side) {
     CreateHealthBar();
 }
 
-void Barricade::CreateHealthBar() { healthBarShown = false; }
+void Barricade::CreateHealthBar() {
+    healthBarShown = false;
+    float top = rigidbody2d ? rigidbody2d->boxOffset.y + rigidbody2d->boxSize.y * 0.5f : 1.8f;
+    AttachHealthBar(engine::Vec2{0.0f, top + 0.6f}, 0.6f);
+    if (healthBar) healthBar->alwaysBadColor = true;
+}
 
 void Barricade::Update() {
     float share = maxHealth > 0.0f ? health / maxHealth : 0.0f;

@@ -47,7 +47,12 @@ void Statue::Init(battle::Team* side) {
     healthBarShown = false;
 }
 
-void Statue::CreateHealthBar() { healthBarShown = false; }
+void Statue::CreateHealthBar() {
+    healthBarShown = false;
+    // Above the statue's box (its visible top) with room for the crowns.
+    float top = rigidbody2d ? rigidbody2d->boxOffset.y + rigidbody2d->boxSize.y * 0.5f : 3.0f;
+    AttachHealthBar(engine::Vec2{rigidbody2d ? rigidbody2d->boxOffset.x : 0.0f, top + 0.65f}, 1.0f);
+}
 
 void Statue::SetHealth(int value) {
     health = static_cast<float>(value);

@@ -7,6 +7,7 @@
 #include "battle/UnitGroup.h"
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "progress/UnitType.h"
 #include "units/Skin.h"
 
@@ -28,6 +29,7 @@ namespace units {
 
 class UnitBody;
 class AnimationTracks;
+class HealthBar;
 struct TrackEntry;
 struct AnimationEvent;
 
@@ -90,7 +92,7 @@ public:
     virtual void UpdateHealthBar();
     virtual bool CanBlockAttack();
     virtual bool CanRun();
-    virtual void CreateHealthBar() {}
+    virtual void CreateHealthBar();
     virtual void Init(battle::Team* side);
     virtual void Freeze();
     virtual bool CanReceiveReflectDamage() { return true; }
@@ -289,6 +291,8 @@ public:
     // The health bar's state (drawn by the hit-feedback layer).
     bool healthBarShown = false;
     float healthBarFill = 1.0f;
+    // The bar's object under the unit, made once by CreateHealthBar ("Prefab/HealthBarCanvas").
+    engine::Handle<HealthBar> healthBar;
 
 protected:
     // The template's values of the fields that a life's overrides change, restored by Init.
@@ -297,6 +301,8 @@ protected:
         bool captured = false;
     } lifeDefaults;
     float Now() const;
+    // Makes the bar once (later calls only hide it), at a point of the unit's own space.
+    void AttachHealthBar(engine::Vec2 localPosition, float scale);
     const std::string& RandomEntry(const std::vector<std::string>& list);
     bool TrackPlays(int track, const std::vector<std::string>& list, float fractionOfEnd, bool strictLess = true);
 };

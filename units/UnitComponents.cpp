@@ -3,6 +3,9 @@
 #include "units/Arrow.h"
 #include "units/Barricade.h"
 #include "units/Brantor.h"
+#include "units/HitFeedback.h"
+#include "units/Mine.h"
+#include "units/Miner.h"
 #include "units/Pikovar.h"
 #include "units/Statue.h"
 #include "units/Unit.h"
@@ -23,6 +26,10 @@ void RegisterComponents() {
     r.Register<SpearUpgradePicker>("SpearUpgradePicker");
     r.Register<UnitBody>("UnitBody");
     r.Register<AnimationTracks>("AnimationTracks");
+    r.Register<Miner>("Miner");
+    r.Register<Mine>("Mine");
+    r.Register<MineRiseAnimation>("MineRiseAnimation");
+    RegisterHitFeedbackComponents();
 }
 
 } // namespace units

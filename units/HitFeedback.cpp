@@ -1,0 +1,63 @@
+#include "units/HitFeedback.h"
+
+#include "battle/GameController.h"
+#include "battle/GamePool.h"
+#include "battle/SetInActiveAfterTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/render/TextRenderer.h"
+#include "units/HealthBar.h"
+#include "units/HealthTick.h"
+#include "units/HitEffects.h"
+
+namespace units {
+
+using battle::GameController;
+using battle::GamePool;
+
+namespace {
+engine::Object* Effect(const char* name) {
+    GameController* gc = GameController::instance;
+    if (!gc || !GamePool::HasEffect(gc->engine(), name)) return nullptr;
+    return GamePool::GetEffect(gc->engine(), name);
+}
+} // namespace
+
+void HitFeedback::HealthTick(int direction, engine::Vec3 position, const std::string& text, int kind, float share) {
+    engine::Object* o = Effect("HealthTick");
+    if (!o) return;
+    if (auto* tick = o->GetComponent<units::HealthTick>()) tick->init(direction, position, text, kind, false, share);
+}
+
+void HitFeedback::BlockTick(engine::Vec3 position, const std::string& text) {
+    engine::Object* o = Effect("BlockTick");
+    if (!o) return;
+    o->transform().SetPosition(engine::Vec3{position.x, position.y, position.z - 5.0f});
+    if (auto* label = o->GetComponentInChildren<engine::TextRenderer>(true)) label->text = text;
+}
+
+void HitFeedback::StoneBurst(engine::Vec3 position, int particles) {
+    GameController* gc = GameController::instance;
+    if (!gc) return;
+    // The battle's one stone system, made on first use.
+    if (!StoneParticleSystem::instance) {
+        if (!gc->engine().Instantiate("Prefab/StoneParticleSystem")) return;
+    }
+    if (StoneParticleSystem* stones = StoneParticleSystem::instance) stones->Burst(position, particles);
+}
+
+void RegisterHitFeedbackComponents() {
+    auto& r = engine::ComponentRegistry::Global();
+    r.Register<units::HealthTick>("HealthTick");
+    r.Register<HealthBar>("HealthBar");
+    r.Register<StoneParticleSystem>("StoneParticleSystem");
+    r.Register<ExplosionScorch>("ExplosionScorch");
+    r.Register<Blood>("Blood");
+    r.Register<BurstOnEnable>("BurstOnEnable");
+    r.Register<GutSpinner>("GutSpinner");
+    r.Register<DirectionalBlood>("DirectionalBlood");
+    r.Register<battle::SetInActiveAfterTime>("SetInActiveAfterTime");
+}
+
+} // namespace units
