@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/TextRenderer.h"
 #include "units/HealthBar.h"
 #include "units/HealthTick.h"
@@ -48,6 +49,9 @@ void HitFeedback::StoneBurst(engine::Vec3 position, int particles) {
 }
 
 void RegisterHitFeedbackComponents() {
+    // The effect, bar and mine templates draw with the engine's renderers; registering twice
+    // is harmless, and a battle made without the runtime (tests, tools) needs them too.
+    engine::RegisterRenderComponents();
     auto& r = engine::ComponentRegistry::Global();
     r.Register<units::HealthTick>("HealthTick");
     r.Register<HealthBar>("HealthBar");

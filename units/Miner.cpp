@@ -117,10 +117,15 @@ void Miner::MineGold(Mine* mine) {
     targetMine = mine;
     if (!IsUserControlled()) FaceDirection(mine->Position().x - X() < 0.0f ? -1 : 1);
     if (IsBagFull() || mineAnimations.empty() || !bodyAnimation) return;
-    const std::string& picked = RandomEntry(mineAnimations);
     float speed = MiningSpeed();
     TrackEntry* current = bodyAnimation->GetCurrent(0);
-    if (current && current->animationName == picked) current->timeScale = speed;
+    // A swing under way is kept: drawing a new animation every call would restart the swing
+    // whenever the draw differs, and with two swings it would never reach its strike.
+    if (current && TrackPlays(0, mineAnimations, 0.85f, false)) {
+        current->timeScale = speed;
+        return;
+    }
+    const std::string& picked = RandomEntry(mineAnimations);
     if (current && current->AnimationTime() > 0.85f * current->animationEnd && IsMining()) {
         PlayAnimation(picked, false, speed, 0, false);
         PlayAnimation(picked, false, speed, 0, true);
