@@ -3,7 +3,11 @@
 #include "ai/MinerAI.h"
 #include "battle/tests/BattleHarness.h"
 #include "battle/tests/RecordingHooks.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/SkeletonJson.h"
 #include "engine/core/Object.h"
+#include "engine/data/ContentStore.h"
+#include "engine/data/Json.h"
 #include "units/AnimationTracks.h"
 #include "units/Mine.h"
 #include "units/Miner.h"
@@ -297,6 +301,33 @@ TEST(MinerTest, SwingStrikesTheMineThroughItsEvent) {
     }
     EXPECT_GE(miner->goldInBag, 50) << "about one strike a second";
     EXPECT_EQ(2500 - mine->gold, miner->goldInBag);
+}
+
+// The skeleton is authored for the engine's skeleton reader and read by the battle's animation
+// tracks for lengths and events: both must agree, and every swing must strike.
+TEST(MinerTest, SkeletonSwingsCarryTheMineEvent) {
+    engine::ContentStore content(GAME_CONTENT_DIR);
+    auto data = engine::LoadSkeletonData(content, "Miner");
+    ASSERT_NE(data, nullptr);
+    engine::Json json;
+    ASSERT_TRUE(engine::TryParseJson(*content.ReadText("Skeletons/Miner"), json, nullptr));
+    for (const auto& anim : data->animations) {
+        SCOPED_TRACE(anim->name);
+        EXPECT_FLOAT_EQ(anim->duration, json["animations"][anim->name]["duration"].get<float>());
+    }
+    Field f;
+    Miner* miner = f.SpawnMiner(f.h->player());
+    ASSERT_FALSE(miner->mineAnimations.empty());
+    for (const std::string& name : miner->mineAnimations) {
+        SCOPED_TRACE(name);
+        auto anim = data->FindAnimation(name);
+        ASSERT_NE(anim, nullptr);
+        int strikes = 0;
+        for (const auto& e : anim->events) strikes += e.name == "Mine";
+        EXPECT_EQ(strikes, 1);
+    }
+    for (const std::string& slot : {Unit::SLOT_BAG, Unit::SLOT_WEAPON, Unit::SLOT_HELMET, std::string("root")})
+        EXPECT_GE(data->FindSlot(slot), 0) << slot;
 }
 
 } // namespace

@@ -1,0 +1,204 @@
+// Floating numbers (sizes, kinds, motion, reuse from the pool) and the health bar's rules.
+#include "battle/GamePool.h"
+#include "battle/tests/BattleHarness.h"
+#include "engine/core/Object.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "units/HealthBar.h"
+#include "units/HealthTick.h"
+#include "units/Unit.h"
+
+#include <gtest/gtest.h>
+
+namespace units {
+namespace {
+
+using battle::UnitType;
+using battle::testing::BattleHarness;
+using battle::testing::FRAME_SECONDS;
+
+struct Ticks {
+    std::unique_ptr<BattleHarness> h = BattleHarness::Quiet();
+    HealthTick* Take() {
+        engine::Object* o = battle::GamePool::GetEffect(*h->engine, "HealthTick");
+        EXPECT_NE(o, nullptr);
+        return o ? o->GetComponent<HealthTick>() : nullptr;
+    }
+};
+
+TEST(HitFeedbackTest, TickSizes) {
+    struct Case {
+        const char* name;
+        int amount;
+        bool big;
+        float share;
+        int expected;
+    } cases[] = {
+        {"share 0 keeps the template size", 40, false, 0.0f, 30},
+        {"a quarter: halfway from 25 to 40, plus 150 / 75", 150, false, 0.25f, 34},
+        {"above maxPercent: maxSize + 10", 900, false, 0.6f, 50},
+        {"above maxPercent and big: + 5 more", 900, true, 0.6f, 55},
+        {"at maxPercent exactly: maxSize plus the amount part", 75, false, 0.5f, 41},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticks t;
+        HealthTick* tick = t.Take();
+        tick->init(1, {0.0f, -3.0f, -3.0f}, c.amount, TickKind::NORMAL, c.big, c.share);
+        EXPECT_EQ(tick->fontSize, c.expected);
+        EXPECT_FLOAT_EQ(tick->text->fontSize, static_cast<float>(c.expected) * tick->worldUnitsPerPoint);
+        EXPECT_EQ(tick->text->bold, c.big);
+    }
+}
+
+TEST(HitFeedbackTest, TickKindsColourAndMove) {
+    struct Case {
+        const char* name;
+        int kind;
+        engine::Color color;
+        std::string shown;
+        bool falls, moves;
+    } cases[] = {
+        {"normal", 0, {1, 0, 0, 1}, "25", true, true},
+        {"fire", 1, {1, 0.64705884f, 0, 1}, "25", true, true},
+        {"poison", 2, {0, 1, 0, 1}, "25", true, true},
+        {"crit", 3, {1, 0.92f, 0.016f, 1}, "25", true, true},
+        {"healing floats up without falling back", 4, {0.1f, 0.95f, 0.2f, 1}, "+25", false, true},
+        {"an unknown kind stays where it was placed", 9, {0, 0, 0, 1}, "25", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticks t;
+        HealthTick* tick = t.Take();
+        tick->init(1, {2.0f, -3.0f, -3.0f}, "25", c.kind, false, 0.1f);
+        EXPECT_EQ(tick->text->text, c.shown);
+        EXPECT_EQ(tick->shadowTexts.at(0)->text, c.shown);
+        EXPECT_FLOAT_EQ(tick->text->color.g, c.color.g);
+        EXPECT_FLOAT_EQ(tick->text->color.r, c.color.r);
+        engine::Vec3 start = tick->transform().position();
+        EXPECT_FLOAT_EQ(start.z, -8.0f) << "5 nearer to the camera";
+        for (int i = 0; i < 60; ++i) tick->Step(FRAME_SECONDS);
+        engine::Vec3 end = tick->transform().position();
+        EXPECT_EQ(end.y != start.y, c.moves);
+        if (c.moves) {
+            EXPECT_GT(end.y, start.y);
+            EXPECT_EQ(tick->velocity.y < 0.0f, c.falls) << "after a second: coming down";
+        }
+    }
+}
+
+TEST(HitFeedbackTest, TickFadesAtTheEndOfItsLife) {
+    Ticks t;
+    HealthTick* tick = t.Take();
+    tick->init(1, {0.0f, -3.0f, 0.0f}, "7", 0, false, 0.1f);
+    for (int i = 0; i < 30; ++i) tick->Step(FRAME_SECONDS); // 0.5 s of 0.7: not yet
+    EXPECT_FLOAT_EQ(tick->text->color.a, 1.0f);
+    for (int i = 0; i < 12; ++i) tick->Step(FRAME_SECONDS);
+    EXPECT_LT(tick->text->color.a, 1.0f);
+    EXPECT_LT(tick->shadowTexts[0]->color.a, 0.85f);
+}
+
+// A pooled tick faded its shadow last time; the next number must not come back invisible.
+TEST(HitFeedbackTest, ReusedTickShowsItsShadowAgain) {
+    Ticks t;
+    HealthTick* tick = t.Take();
+    float templateAlpha = tick->shadowTexts[0]->color.a;
+    tick->init(1, {0.0f, -3.0f, 0.0f}, "7", 0, false, 0.1f);
+    for (int i = 0; i < 120; ++i) tick->Step(FRAME_SECONDS);
+    ASSERT_LT(tick->shadowTexts[0]->color.a, 0.1f);
+    tick->init(1, {0.0f, -3.0f, 0.0f}, 12, 0, false, 0.9f);
+    tick->init(1, {0.0f, -3.0f, 0.0f}, "8", 0, false, 0.0f);
+    EXPECT_FLOAT_EQ(tick->shadowTexts[0]->color.a, templateAlpha);
+    EXPECT_EQ(tick->fontSize, 30) << "the size of the earlier big number is not kept";
+}
+
+TEST(HitFeedbackTest, AmountsAreGroupedByThousands) {
+    struct Case {
+        int amount;
+        const char* text;
+    } cases[] = {{0, ""}, {7, "7"}, {999, "999"}, {1250, "1,250"}, {1000000, "1,000,000"}, {-1250, "-1,250"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(HealthTick::FormatAmount(c.amount), c.text);
+    }
+}
+
+TEST(HitFeedbackTest, DamageShowsANumber) {
+    Ticks t;
+    Unit* u = t.h->computer().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+    u->SetPosition({0.0f, -3.5f, 0.0f});
+    u->Damage(40.0f, 1.0f, nullptr, false, true, DamageKind::NORMAL);
+    bool shown = false;
+    for (HealthTick* tick : t.h->engine->FindObjectsOfType<HealthTick>())
+        shown = shown || (tick->object().activeInHierarchy() && tick->text->text == "40");
+    EXPECT_TRUE(shown);
+}
+
+TEST(HitFeedbackTest, HealthBarVisibility) {
+    struct Case {
+        const char* name;
+        float damage;
+        float secondsAfter;
+        bool shown;
+    } cases[] = {
+        {"full health never shows a bar", 0.0f, 0.5f, false},
+        {"within 1 of full health counts as full", 0.6f, 0.5f, false},
+        {"a damaged unit shows its bar", 30.0f, 0.5f, true},
+        {"still shown 4.5 s after the hit", 30.0f, 4.5f, true},
+        {"hidden 5 s after the last change", 30.0f, 5.5f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticks t;
+        Unit* u = t.h->computer().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+        u->SetPosition({-10.0f, -3.5f, 0.0f});
+        ASSERT_TRUE(u->healthBar);
+        if (c.damage > 0.0f) u->Damage(c.damage, 1.0f, nullptr, false, true, DamageKind::NORMAL);
+        t.h->Frames(static_cast<int>(c.secondsAfter / FRAME_SECONDS));
+        EXPECT_EQ(u->healthBar->IsShown(), c.shown);
+        if (c.shown) {
+            EXPECT_LT(u->healthBar->Fill(), 1.0f);
+        }
+    }
+}
+
+TEST(HitFeedbackTest, HealthBarTakesTheSideColour) {
+    Ticks t;
+    Unit* mine = t.h->player().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+    Unit* theirs = t.h->computer().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+    for (Unit* u : {mine, theirs}) {
+        u->SetPosition({u == mine ? -12.0f : 12.0f, -3.5f, 0.0f});
+        u->Damage(30.0f, 1.0f, nullptr, false, true, DamageKind::NORMAL);
+    }
+    t.h->Frames(2);
+    auto fillColor = [](Unit* u) { return u->healthBar->bar->GetComponent<engine::ShapeRenderer>()->color; };
+    EXPECT_FLOAT_EQ(fillColor(mine).g, mine->healthBar->goodColor.g);
+    EXPECT_FLOAT_EQ(fillColor(theirs).g, theirs->healthBar->badColor.g);
+}
+
+TEST(HitFeedbackTest, StatusIconPrefersSlowThenBurnThenPoison) {
+    struct Case {
+        const char* name;
+        bool slow, burn, poison;
+        HealthBar::Status expected;
+    } cases[] = {
+        {"none", false, false, false, HealthBar::Status::NONE},
+        {"poison alone", false, false, true, HealthBar::Status::POISON},
+        {"burn over poison", false, true, true, HealthBar::Status::BURN},
+        {"slow over burn", true, true, false, HealthBar::Status::SLOW},
+        {"slow over all", true, true, true, HealthBar::Status::SLOW},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticks t;
+        Unit* u = t.h->computer().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+        u->isSlowed = c.slow;
+        if (c.burn) u->burnStartTime = t.h->engine->time().time;
+        u->poisonDamage = c.poison ? 3 : 0;
+        u->healthBar->UpdateStatus(*u);
+        EXPECT_EQ(u->healthBar->CurrentStatus(), c.expected);
+    }
+}
+
+} // namespace
+} // namespace units
