@@ -5,9 +5,11 @@
 #include "battle/GameController.h"
 #include "bridge/AdManager.h"
 #include "bridge/BridgeSetup.h"
+#include "bridge/PaymentSandboxDialog.h"
 #include "bridge/ShopPurchases.h"
 #include "menus/MenusComponents.h"
 #include "progress/ProgressServices.h"
+#include "progress/ShopData.h"
 
 #include <cstdio>
 #include <memory>
@@ -33,6 +35,7 @@ constexpr const char* DEFAULT_SKIRMISH = "Level4";
 bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::string& error) {
     menus::RegisterComponents();
     battle::RegisterComponents();
+    bridge::RegisterComponents();
 
     static StoreWiring wiring;
     progress::SetPlayerPrefs(engine.Get<engine::PlayerPrefs>());
@@ -50,6 +53,11 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     settings.android = options.android;
     if (auto* prefs = engine.Get<engine::PlayerPrefs>()) settings.dataFolder = prefs->file().parent_path();
     bridge::InstallDesktopBridge(engine, settings, std::make_shared<bridge::ShopPurchases>());
+    // Payments on the desktop are granted only by someone answering this dialog; without it
+    // (damaged content, logged) every order times out as a failure.
+    bridge::InstallPaymentSandboxDialog(engine);
+    // The gem counters start from the balance in every scene.
+    engine.scenes().AddSceneLoadedListener([](const std::string&) { progress::ShopData::OnSceneLoaded(); });
 
     if (options.autoplay || !options.level.empty()) {
         std::string level = options.level.empty() ? DEFAULT_SKIRMISH : options.level;

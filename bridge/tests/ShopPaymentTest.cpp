@@ -1,75 +1,12 @@
 // Money purchases from the shop data through the bridge to the payment sandbox and back.
-#include "BridgeTestSupport.h"
-#include "bridge/ShopPurchases.h"
-#include "engine/data/ContentStore.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "progress/PrefsCipher.h"
-#include "progress/ProgressEvents.h"
-#include "progress/ProgressServices.h"
-#include "progress/ShopData.h"
+#include "ShopTestSupport.h"
 
 namespace bridge {
 namespace {
 
 using progress::ShopData;
 
-// The game's notifications as far as payments and events go: straight to the bridge.
-class ToBridge final : public progress::ProgressEvents {
-public:
-    explicit ToBridge(std::unique_ptr<engine::Engine>& engine) : target(engine) {}
-    void RequestPayment(std::string_view sku, std::string_view orderId) override {
-        bridge::RequestPayment(*target, sku, orderId);
-    }
-    void ReportEvent(std::string_view event, std::string_view key, std::string_view value) override {
-        bridge::ReportEvent(*target, event, key, value);
-    }
-
-private:
-    std::unique_ptr<engine::Engine>& target;
-};
-
-class ShopPayment : public testing::BridgeFixture {
-protected:
-    void SetUp() override {
-        BridgeFixture::SetUp();
-        std::filesystem::create_directories(dataDir);
-        progress::SetProtectedPrefsSettings(std::nullopt);
-        progress::SetContentStore(&content);
-        progress::SetProgressEvents(&events);
-        Restart();
-    }
-    void TearDown() override {
-        ShopData::ResetForTests();
-        progress::SetPlayerPrefs(nullptr);
-        progress::SetContentStore(nullptr);
-        progress::SetProgressEvents(nullptr);
-        BridgeFixture::TearDown();
-    }
-    // A new process: stores, preferences and the bridge all start again from storage.
-    void Restart() {
-        ShopData::ResetForTests();
-        prefs = std::make_unique<engine::PlayerPrefs>(dataDir / "prefs.json");
-        prefs->Load();
-        progress::SetPlayerPrefs(prefs.get());
-        realShop = std::make_shared<ShopPurchases>();
-        engine.reset();
-        engine = std::make_unique<engine::Engine>(engine::ContentStore(GAME_CONTENT_DIR));
-        BridgeSettings settings;
-        settings.dataFolder = dataDir;
-        side = InstallDesktopBridge(*engine, settings, realShop);
-        AdManager::Init(*engine);
-    }
-    int Gems() {
-        ShopData::Load();
-        return ShopData::gems;
-    }
-    int OfferGems(const char* sku) { return ShopData::GetPurchaseData(sku)->gems; }
-
-    engine::ContentStore content{GAME_CONTENT_DIR};
-    ToBridge events{engine};
-    std::unique_ptr<engine::PlayerPrefs> prefs;
-    std::shared_ptr<ShopPurchases> realShop;
-};
+class ShopPayment : public testing::ShopFixture {};
 
 TEST_F(ShopPayment, ConfirmedPurchaseGrantsTheOfferOnceAndDeclinedGrantsNothing) {
     for (bool confirm : {true, false}) {

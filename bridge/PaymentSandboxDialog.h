@@ -1,0 +1,63 @@
+#pragma once
+// The desktop's stand-in for the phone's payment sheet: while the payment sandbox holds an
+// order, a modal overlay above everything else asks whether to grant it. Confirm grants the
+// order, Decline (or Escape) refuses it; with no answer the sandbox times it out as a failure.
+// One order is shown at a time, oldest first.
+//
+// It lives on its own persistent object built from the template "Prefab/PaymentSandboxDialog"
+// (InstallPaymentSandboxDialog). The buttons address it by the object name
+// "PaymentSandboxDialog". A button answers only the order that was on screen when the press
+// began, so a press held while that order timed out cannot answer the next one.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Engine;
+class Text;
+} // namespace engine
+
+namespace bridge {
+
+class PaymentSandbox;
+
+class PaymentSandboxDialog : public engine::Component {
+public:
+    static constexpr const char* TEMPLATE = "Prefab/PaymentSandboxDialog";
+
+    // Fields: overlay (the object shown while an order waits), skuText, priceText (objects
+    // with a Text).
+    void Configure(const engine::Fields& fields) override;
+    void Start() override;
+    // Follows the sandbox's pending orders; Escape declines the order on screen.
+    void Update() override;
+    // "Confirm" and "Decline" from the buttons (ignored when the press began on another order).
+    void ReceiveMessage(std::string_view method, const std::string& argument) override;
+
+    // The order on screen; empty while hidden.
+    const std::string& shownOrderId() const { return shownOrder; }
+    bool Shown() const;
+
+private:
+    PaymentSandbox* Sandbox() const;
+    void Refresh();
+    void Answer(bool grant);
+
+    engine::Handle<engine::Object> overlay;
+    engine::Handle<engine::Text> skuText;
+    engine::Handle<engine::Text> priceText;
+    std::string shownOrder;
+    std::string orderAtPress;
+};
+
+// Builds the dialog on a persistent object (kept across scene loads). Call once, after
+// InstallDesktopBridge, with the UI component types registered. nullptr (logged) when the
+// template cannot be built.
+PaymentSandboxDialog* InstallPaymentSandboxDialog(engine::Engine& engine);
+
+// Makes the bridge's component types known to templates. Called once at start.
+void RegisterComponents();
+
+} // namespace bridge
