@@ -3,6 +3,7 @@
 #include "battle/GameController.h"
 #include "battle/GamePool.h"
 #include "battle/SetInActiveAfterTime.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -49,9 +50,11 @@ void HitFeedback::StoneBurst(engine::Vec3 position, int particles) {
 }
 
 void RegisterHitFeedbackComponents() {
-    // The effect, bar and mine templates draw with the engine's renderers; registering twice
-    // is harmless, and a battle made without the runtime (tests, tools) needs them too.
+    // The effect, bar, mine and miner templates draw with the engine's renderers and skeletal
+    // animation; registering twice is harmless, and a battle made without the runtime (tests,
+    // tools) needs them too.
     engine::RegisterRenderComponents();
+    engine::RegisterAnimationComponents();
     auto& r = engine::ComponentRegistry::Global();
     r.Register<units::HealthTick>("HealthTick");
     r.Register<HealthBar>("HealthBar");
