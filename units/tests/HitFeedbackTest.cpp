@@ -2,10 +2,13 @@
 #include "battle/GamePool.h"
 #include "battle/tests/BattleHarness.h"
 #include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "units/HealthBar.h"
 #include "units/HealthTick.h"
+#include "units/HitEffects.h"
+#include "units/Statue.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +201,23 @@ TEST(HitFeedbackTest, StatusIconPrefersSlowThenBurnThenPoison) {
         u->healthBar->UpdateStatus(*u);
         EXPECT_EQ(u->healthBar->CurrentStatus(), c.expected);
     }
+}
+
+TEST(HitFeedbackTest, StoneBurstsComeFromOneSystemThatClearsItsSingleton) {
+    Ticks t;
+    Unit* statue = t.h->computer().statue;
+    Unit* attacker = t.h->player().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+    statue->Damage(10.0f, 1.0f, attacker, false, true, DamageKind::NORMAL);
+    StoneParticleSystem* stones = StoneParticleSystem::instance;
+    ASSERT_NE(stones, nullptr);
+    EXPECT_GE(stones->selfParticleSystem->particleCount(), 1);
+    statue->Damage(10.0f, 1.0f, attacker, false, true, DamageKind::NORMAL);
+    EXPECT_EQ(StoneParticleSystem::instance, stones) << "one system for the battle";
+    t.h->engine->Destroy(&stones->object());
+    t.h->Frames(1);
+    EXPECT_EQ(StoneParticleSystem::instance, nullptr);
+    statue->Damage(10.0f, 1.0f, attacker, false, true, DamageKind::NORMAL); // makes a new one
+    EXPECT_NE(StoneParticleSystem::instance, nullptr);
 }
 
 } // namespace

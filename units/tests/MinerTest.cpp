@@ -9,6 +9,7 @@
 #include "engine/data/ContentStore.h"
 #include "engine/data/Json.h"
 #include "units/AnimationTracks.h"
+#include "units/HitEffects.h"
 #include "units/Mine.h"
 #include "units/Miner.h"
 
@@ -301,6 +302,39 @@ TEST(MinerTest, SwingStrikesTheMineThroughItsEvent) {
     }
     EXPECT_GE(miner->goldInBag, 50) << "about one strike a second";
     EXPECT_EQ(2500 - mine->gold, miner->goldInBag);
+}
+
+TEST(MinerTest, RaisedMineGrowsOutOfTheGround) {
+    Field f;
+    engine::Object* o = f.h->controller()->InitMine({0.0f, -3.5f, 0.0f}, nullptr);
+    auto* rise = o->AddComponent<MineRiseAnimation>();
+    Mine* mine = o->GetComponent<Mine>();
+    float rocks = rise->rocksScale;
+    EXPECT_EQ(mine->goldToScale->transform().localScale.x, 0.0f) << "the pile starts in the ground";
+    f.h->Frames(12); // 0.2 s: the rocks are up, the pile a tenth grown
+    EXPECT_FLOAT_EQ(mine->rocksSprite->transform().localScale.x, rocks);
+    EXPECT_NEAR(mine->goldToScale->transform().localScale.x, 0.1f, 0.02f);
+    f.h->Frames(60 * 2);
+    EXPECT_EQ(o->GetComponent<MineRiseAnimation>(), nullptr) << "done and removed";
+    EXPECT_FLOAT_EQ(mine->goldToScale->transform().localScale.x, 1.0f);
+    // The pile keeps the template's scale as its reference, so the first strike does not
+    // flatten it while the mine is still nearly full.
+    mine->ExtractGold(250);
+    EXPECT_FLOAT_EQ(mine->goldToScale->transform().localScale.x, 0.9f);
+}
+
+TEST(MinerTest, StrikeOnScreenThrowsSparks) {
+    Field f;
+    float x = f.h->controller()->CameraX();
+    Mine* mine = f.PlaceMine(x);
+    Miner* miner = f.SpawnMiner(f.h->player(), x - 1.0f);
+    miner->targetMine = mine;
+    miner->OnMineEvent();
+    engine::Object* spark = nullptr;
+    for (BurstOnEnable* b : f.h->engine->FindObjectsOfType<BurstOnEnable>())
+        if (b->object().name() == "Mine Spark") spark = &b->object();
+    ASSERT_NE(spark, nullptr);
+    EXPECT_NEAR(spark->transform().position().x, x - 0.2f, 1e-4f) << "0.8 toward the mine";
 }
 
 // The skeleton is authored for the engine's skeleton reader and read by the battle's animation
