@@ -2,6 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "menus/LoadingScreen.h"
+#include "menus/SaveSlot.h"
 #include "menus/StartScreen.h"
 
 namespace menus {
@@ -9,6 +10,7 @@ namespace menus {
 void RegisterComponents() {
     auto& registry = engine::ComponentRegistry::Global();
     registry.Register<LoadingScreen>("LoadingScreen");
+    registry.Register<SaveSlot>("SaveSlot");
     registry.Register<StartScreen>("StartScreen");
 }
 
