@@ -11,6 +11,8 @@
 #include "units/Statue.h"
 #include "units/Unit.h"
 
+#include "engine/testing/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace units {
@@ -201,6 +203,23 @@ TEST(HitFeedbackTest, StatusIconPrefersSlowThenBurnThenPoison) {
         u->healthBar->UpdateStatus(*u);
         EXPECT_EQ(u->healthBar->CurrentStatus(), c.expected);
     }
+}
+
+// Every effect the damage, status, income and selection code asks the pool for is there and
+// builds without a complaint (a missing one would log once per name and show nothing).
+TEST(HitFeedbackTest, EffectsTheBattleAsksForExist) {
+    engine::testing::LogCapture log;
+    Ticks t;
+    for (const char* name : {"HealthTick", "BlockTick", "Blood", "Mine Spark", "Gold Drop Off", "GoldIncome", "SnowFlake",
+                             "StatueHurt", "UnitSelect"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(battle::GamePool::HasEffect(*t.h->engine, name));
+        EXPECT_NE(battle::GamePool::GetEffect(*t.h->engine, name), nullptr);
+    }
+    for (const char* prefab : {"Prefab/HealthBarCanvas", "Prefab/StoneParticleSystem", "Prefab/Mine"})
+        EXPECT_NE(t.h->engine->Instantiate(prefab), nullptr) << prefab;
+    t.h->Frames(2);
+    EXPECT_EQ(log.CountProblems(), 0u);
 }
 
 TEST(HitFeedbackTest, StoneBurstsComeFromOneSystemThatClearsItsSingleton) {
