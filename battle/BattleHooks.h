@@ -91,6 +91,8 @@ public:
         (void)direction, (void)position, (void)text, (void)kind, (void)share;
     }
     virtual void BlockTick(engine::Vec3 position, const std::string& text) { (void)position, (void)text; }
+    // Gold coming in at a point ("+30" over a statue or a miner at the wall).
+    virtual void GoldIncome(engine::Vec3 position, const std::string& text) { (void)position, (void)text; }
     virtual void StoneBurst(engine::Vec3 position, int particles) { (void)position, (void)particles; }
 };
 

@@ -39,6 +39,14 @@ void HitFeedback::BlockTick(engine::Vec3 position, const std::string& text) {
     if (auto* label = o->GetComponentInChildren<engine::TextRenderer>(true)) label->text = text;
 }
 
+void HitFeedback::GoldIncome(engine::Vec3 position, const std::string& text) {
+    engine::Object* o = Effect("GoldIncome");
+    if (!o) return;
+    o->transform().SetPosition(engine::Vec3{position.x, position.y, position.z - 5.0f});
+    // The first text is the number; the ones after it are its shadow.
+    for (auto* label : o->GetComponentsInChildren<engine::TextRenderer>(true)) label->text = text;
+}
+
 void HitFeedback::StoneBurst(engine::Vec3 position, int particles) {
     GameController* gc = GameController::instance;
     if (!gc) return;

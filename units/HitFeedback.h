@@ -11,6 +11,7 @@ public:
     void HealthTick(int direction, engine::Vec3 position, const std::string& text, int kind, float share) override;
     void BlockTick(engine::Vec3 position, const std::string& text) override;
     void StoneBurst(engine::Vec3 position, int particles) override;
+    void GoldIncome(engine::Vec3 position, const std::string& text) override;
 };
 
 // The hit-feedback components (ticks, bars, blood, stone, markers) and the timed

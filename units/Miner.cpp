@@ -6,13 +6,11 @@
 #include "ai/MinerAI.h"
 #include "battle/BaseLevel.h"
 #include "battle/GameController.h"
-#include "battle/GamePool.h"
 #include "battle/Team.h"
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "engine/render/TextRenderer.h"
 #include "units/AnimationTracks.h"
 #include "units/HealthBar.h"
 #include "units/Mine.h"
@@ -163,17 +161,14 @@ void Miner::DropOffGold() {
     if (team) team->gold += amount;
     PlaySound("CashGold", 0.4f, 200, static_cast<int>(Ch::DUCK3), true);
     GameController* gc = GameController::instance;
-    if (gc && team == gc->friendlyTeam.get() && battle::GamePool::HasEffect(engine(), "GoldIncome")) {
-        if (engine::Object* fx = battle::GamePool::GetEffect(engine(), "GoldIncome")) {
-            engine::Vec3 at = p;
-            if (rigidbody2d) {
-                engine::Vec2 c = rigidbody2d->BoxCentre();
-                float extentY = (rigidbody2d->BoxMax().y - rigidbody2d->BoxMin().y) * 0.5f;
-                at = engine::Vec3{c.x, c.y + extentY / 1.8f, p.z};
-            }
-            fx->transform().SetPosition(at);
-            if (auto* text = fx->GetComponentInChildren<engine::TextRenderer>(true)) text->text = "+" + std::to_string(amount);
+    if (gc && team == gc->friendlyTeam.get()) {
+        engine::Vec3 at = p;
+        if (rigidbody2d) {
+            engine::Vec2 c = rigidbody2d->BoxCentre();
+            float extentY = (rigidbody2d->BoxMax().y - rigidbody2d->BoxMin().y) * 0.5f;
+            at = engine::Vec3{c.x, c.y + extentY / 1.8f, p.z};
         }
+        gc->services.feedback->GoldIncome(at, "+" + std::to_string(amount));
     }
     goldInBag = 0;
     if (gc && IsUserControlled()) gc->services.achievements->Unlock("DROP_OFF_GOLD");

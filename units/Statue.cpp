@@ -99,7 +99,7 @@ void Statue::PassiveIncomeStep() {
     lastIncomeTime = now;
     GameController* gc = GameController::instance;
     if (gc && team == gc->friendlyTeam.get())
-        gc->services.feedback->BlockTick(transform().position(), "+" + std::to_string(income));
+        gc->services.feedback->GoldIncome(transform().position(), "+" + std::to_string(income));
 }
 
 void MainStatue::Configure(const engine::Fields& fields) {

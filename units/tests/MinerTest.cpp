@@ -42,6 +42,11 @@ struct Sounds : battle::SoundHooks {
 
 struct GoldRush : battle::ActivePower {};
 
+struct IncomeTexts : battle::FeedbackHooks {
+    std::vector<std::string> shown;
+    void GoldIncome(engine::Vec3, const std::string& text) override { shown.push_back(text); }
+};
+
 struct Field {
     std::unique_ptr<BattleHarness> h = BattleHarness::Quiet();
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
@@ -191,6 +196,8 @@ TEST(MinerTest, DropsOffGoldWithinOneOfTheWall) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Field f;
+        auto income = std::make_shared<IncomeTexts>();
+        f.h->controller()->services.feedback = income;
         Team& side = f.h->player();
         float wall = side.wall->transform().position().x;
         Miner* miner = f.SpawnMiner(side, wall + c.offsetFromWall);
@@ -200,7 +207,21 @@ TEST(MinerTest, DropsOffGoldWithinOneOfTheWall) {
         EXPECT_EQ(side.gold, gold + (c.dropped ? 75 : 0));
         EXPECT_EQ(miner->goldInBag, c.dropped ? 0 : 75);
         EXPECT_EQ(f.sounds->Count("CashGold"), c.dropped ? 1 : 0);
+        EXPECT_EQ(income->shown, c.dropped ? std::vector<std::string>{"+75"} : std::vector<std::string>{});
     }
+}
+
+TEST(MinerTest, ComputerDropOffShowsNoIncome) {
+    Field f;
+    auto income = std::make_shared<IncomeTexts>();
+    f.h->controller()->services.feedback = income;
+    Team& side = f.h->computer();
+    Miner* miner = f.SpawnMiner(side, side.wall->transform().position().x);
+    miner->goldInBag = 50;
+    int gold = side.gold;
+    miner->FixedUpdate();
+    EXPECT_EQ(side.gold, gold + 50);
+    EXPECT_TRUE(income->shown.empty());
 }
 
 TEST(MinerTest, BagCapacityGrowsWithTheGoldRush) {
