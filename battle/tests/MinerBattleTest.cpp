@@ -1,6 +1,9 @@
 // A headless battle of miners: both sides mine their own mines and carry the gold home; every
 // coin that leaves a mine is in a side's treasury or in a living miner's bag.
+#include "battle/BaseLevel.h"
+#include "battle/TeamAi.h"
 #include "battle/tests/BattleHarness.h"
+#include "battle/tests/RecordingHooks.h"
 #include "units/Mine.h"
 #include "units/Miner.h"
 #include "units/Statue.h"
@@ -55,6 +58,40 @@ TEST(MinerBattleTest, BothSidesMineAndTheGoldAddsUp) {
     for (units::Mine* m : mines) (m->Position().x < middle ? drainedLeft : drainedRight) += 2500 - m->gold;
     EXPECT_GT(drainedLeft, 0);
     EXPECT_GT(drainedRight, 0);
+}
+
+// Miners are bought to their build target and never in the commander's buy-everything round.
+TEST(MinerBattleTest, CommanderBuysMinersOnlyToTheirTarget) {
+    std::string level = QuietLevel("STANDARD", R"(, "enemyTeam": {"statue": "Prefab/Statue", "statueHealth": 100000,
+        "startingGold": 100000, "unitTypes": ["MINER", "BRANTOR"],
+        "buildTargets": [{"unitType": "MINER", "numberOfUnit": 2}, {"unitType": "BRANTOR", "numberOfUnit": 1}]})");
+    auto h = BattleHarness::Quiet(level);
+    Team& side = h->computer();
+    int mostMiners = 0;
+    for (int second = 0; second < 60; ++second) {
+        h->Frames(60);
+        int miners = side.CountUnits(UnitType::MINER) + side.queuedCounts[static_cast<size_t>(UnitType::MINER)];
+        mostMiners = std::max(mostMiners, miners);
+    }
+    EXPECT_EQ(mostMiners, 2);
+    EXPECT_GE(side.CountUnits(UnitType::BRANTOR), 3) << "the buy-everything rounds buy soldiers";
+}
+
+TEST(MinerBattleTest, MinersCountInPopulationButNotInTheArmy) {
+    auto h = BattleHarness::Quiet();
+    auto achievements = std::make_shared<RecordingAchievements>();
+    h->controller()->services.achievements = achievements;
+    Team& side = h->player();
+    int population = side.population, military = side.militaryPopulation;
+    units::Unit* miner = nullptr;
+    for (int i = 0; i < 8; ++i) miner = side.SpawnUnitNow(UnitType::MINER, true, nullptr, nullptr);
+    EXPECT_EQ(side.population, population + 8);
+    EXPECT_EQ(side.militaryPopulation, military);
+    EXPECT_TRUE(achievements->Has("EIGHT_MINERS"));
+    ASSERT_NE(miner, nullptr);
+    miner->Damage(1000.0f, 1.0f, nullptr, false, true, units::DamageKind::NORMAL);
+    EXPECT_EQ(side.population, population + 7);
+    EXPECT_EQ(side.militaryPopulation, military);
 }
 
 } // namespace
