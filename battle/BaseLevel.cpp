@@ -146,6 +146,7 @@ void BaseLevel::LoadLevel() {
         gc->enemyWall->transform().SetPosition(engine::Vec3{right - 1.7f, m, -1.0f});
         gc->enemyWall->transform().localScale.x = -gc->enemyWall->transform().localScale.x;
     }
+    gc->services.hud->UpdateHudForLockedUnits();
     gc->services.hud->UpdateHud();
 }
 

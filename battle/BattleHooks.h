@@ -32,6 +32,8 @@ class HudHooks {
 public:
     virtual ~HudHooks() = default;
     virtual void UpdateHud() {}
+    // The build buttons shown for the level's kinds (called when the level loads).
+    virtual void UpdateHudForLockedUnits() {}
     virtual void NotEnoughGold() {}       // the gold animator's "NotEnough"
     virtual void NotEnoughPopulation() {} // the population animator's "NotEnough"
     virtual void ShowAddUnitWidget(bool shown) { (void)shown; }

@@ -1,0 +1,360 @@
+#include "control/HudController.h"
+
+#include "battle/BaseLevel.h"
+#include "battle/GameController.h"
+#include "battle/Team.h"
+#include "battle/UnitTypeNames.h"
+#include "control/Controls.h"
+#include "control/Overlays.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "units/Unit.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace control {
+
+namespace {
+
+using battle::GameController;
+using battle::SoundChannel;
+
+template <class T> engine::Handle<T> Ref(const engine::Fields& fields, const char* key) {
+    return engine::Handle<T>(fields.ComponentRef<T>(key));
+}
+engine::Handle<engine::Object> ObjectRef(const engine::Fields& fields, const char* key) {
+    return engine::Handle<engine::Object>(fields.ObjectRef(key));
+}
+void Show(const engine::Handle<engine::Object>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+void Show(const engine::Handle<Controls>& c, bool shown) {
+    if (c) c->object().SetActive(shown);
+}
+
+} // namespace
+
+// ---- HudController ----------------------------------------------------------------------
+
+HudController::~HudController() {
+    if (instance == this) instance = nullptr;
+}
+
+void HudController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void HudController::Configure(const engine::Fields& fields) {
+    gold = Ref<engine::Text>(fields, "gold");
+    population = Ref<engine::Text>(fields, "population");
+    brantorControls = Ref<Controls>(fields, "brantorControls");
+    minerControls = Ref<Controls>(fields, "minerControls");
+    pikovarControls = Ref<Controls>(fields, "pikovarControls");
+    zorcanthControls = Ref<Controls>(fields, "zorcanthControls");
+    giantControls = Ref<Controls>(fields, "giantControls");
+    archerControls = Ref<Controls>(fields, "archerControls");
+    startOfGameScroll = ObjectRef(fields, "startOfGameScroll");
+    pauseMenu = ObjectRef(fields, "pauseMenu");
+    unitUnlockedMenu = ObjectRef(fields, "unitUnlockedMenu");
+    winScreen = ObjectRef(fields, "winScreen");
+    defeatScreen = ObjectRef(fields, "defeatScreen");
+    getMoreGoldScreen = ObjectRef(fields, "getMoreGoldScreen");
+    addMoreUnitScreen = ObjectRef(fields, "addMoreUnitScreen");
+    hudAddUnit = ObjectRef(fields, "hudAddUnit");
+    deselectButton = Ref<engine::Button>(fields, "deselectButton");
+    selectedUnit = ObjectRef(fields, "selectedUnit");
+    attackButton = Ref<engine::Toggle>(fields, "attackButton");
+    defendButton = Ref<engine::Toggle>(fields, "defendButton");
+    garrisonButton = Ref<engine::Toggle>(fields, "garrisonButton");
+    goldAnimator = Ref<engine::Animator>(fields, "goldAnimator");
+    populationAnimator = Ref<engine::Animator>(fields, "populationAnimator");
+    inventoryHud = ObjectRef(fields, "inventoryHud");
+    swipeAnimation = ObjectRef(fields, "swipeAnimation");
+    skipTutorialButton = ObjectRef(fields, "skipTutorialButton");
+    personalityMessage = ObjectRef(fields, "personalityMessage");
+    restartButton = ObjectRef(fields, "restartButton");
+    levelObjectiveText = Ref<engine::Text>(fields, "levelObjectiveText");
+    levelObjectivePanel = ObjectRef(fields, "levelObjectivePanel");
+    attackingAtSunsetPanel = ObjectRef(fields, "attackingAtSunsetPanel");
+    attackingAtSunsetText = Ref<engine::Text>(fields, "attackingAtSunsetText");
+    // The build buttons are paths below the HUD's own object, in the order of the table.
+    std::vector<std::string> paths;
+    fields.ReadList("unitBuildButtons", paths);
+    unitBuildButtons.clear();
+    for (const std::string& path : paths) {
+        engine::Object* o = object().Find(path);
+        if (!o) engine::LogWarning("hud", engine::Cat(fields.source(), ": build button '", path, "' not found"));
+        unitBuildButtons.emplace_back(o);
+    }
+    if (!unitBuildButtons.empty() && unitBuildButtons.size() != BUILD_BUTTON_COUNT)
+        engine::LogWarning("hud", engine::Cat(fields.source(), ": expected ", BUILD_BUTTON_COUNT, " build buttons"));
+}
+
+// The HUD wakes up before the battle controller starts (it is built with the scene or right
+// after it), so the hooks are in place before the battle first calls them.
+void HudController::Awake() {
+    if (auto* gc = engine().FindObjectOfType<GameController>(true)) gc->services.hud = std::make_shared<HudBattleHooks>(*this);
+}
+
+void HudController::Start() {
+    instance = this;
+    Show(pauseMenu, false);
+    Show(winScreen, false);
+    Show(unitUnlockedMenu, false);
+    Show(defeatScreen, false);
+    Show(addMoreUnitScreen, false);
+    Show(getMoreGoldScreen, false);
+    HideUnitControls();
+    battle::BaseLevel* level = battle::BaseLevel::instance;
+    if (level && !level->clubManSprite.empty() && unitBuildButtons.size() > 1 && unitBuildButtons[1])
+        if (auto* image = unitBuildButtons[1]->GetComponent<engine::Image>()) image->sprite = level->clubManSprite;
+    // A level that loaded before the HUD woke up still gets its buttons.
+    if (level) UpdateHudForLockedUnits();
+    ShowStance();
+}
+
+void HudController::FixedUpdate() { UpdateHud(); }
+
+GameController* HudController::Battle() const { return GameController::instance; }
+
+battle::Team* HudController::PlayerSide() const {
+    GameController* gc = Battle();
+    return gc ? gc->friendlyTeam.get() : nullptr;
+}
+
+void HudController::UpdateHud() {
+    battle::Team* side = PlayerSide();
+    if (!side) return;
+    if (gold) gold->SetText(std::to_string(side->gold));
+    if (population)
+        population->SetText(std::to_string(side->GetPopulation()) + "/" + std::to_string(GameController::POPULATION_LIMIT));
+}
+
+void HudController::Build(UnitType type) {
+    if (engine().time().timeScale != 1.0f) return;
+    if (battle::Team* side = PlayerSide()) side->QueueUnit(type);
+    UnitBuildSound();
+}
+
+void HudController::PlayAtCamera(const char* group, float volume, int priority) {
+    if (GameController* gc = Battle())
+        gc->services.sound->PlayRandomSound(group, gc->camera.position, volume, false, priority, SoundChannel::UI);
+}
+
+void HudController::UnitBuildSound() { PlayAtCamera("UnitCreate", 0.25f, 0); }
+
+void HudController::StanceToggle(bool on, bool (battle::Team::*order)(), const char* sound) {
+    if (!on) return;
+    battle::Team* side = PlayerSide();
+    if (side && (side->*order)()) PlayAtCamera(sound, 1.0f, 0);
+}
+
+void HudController::Attack(bool on) { StanceToggle(on, &battle::Team::OrderAttack, "Attack"); }
+void HudController::Defend(bool on) { StanceToggle(on, &battle::Team::OrderDefend, "Defend"); }
+void HudController::Garrison(bool on) { StanceToggle(on, &battle::Team::OrderGarrison, "ManTheFort"); }
+
+void HudController::ShowStance() {
+    battle::Team* side = PlayerSide();
+    if (!side) return;
+    if (attackButton) attackButton->SetIsOnWithoutNotify(side->stance == battle::ArmyStance::ATTACK);
+    if (defendButton) defendButton->SetIsOnWithoutNotify(side->stance == battle::ArmyStance::DEFEND);
+    if (garrisonButton) garrisonButton->SetIsOnWithoutNotify(side->stance == battle::ArmyStance::GARRISON);
+}
+
+void HudController::UpdateHudForLockedUnits() {
+    for (auto& button : unitBuildButtons) {
+        if (!button) continue;
+        if (auto* b = button->GetComponent<engine::Button>()) b->SetInteractable(false);
+        if (auto* q = button->GetComponent<UnitQueueButton>(); q && q->cancelButton) q->cancelButton->object().SetActive(false);
+        button->SetActive(false);
+    }
+    battle::BaseLevel* level = battle::BaseLevel::instance;
+    if (!level) return;
+    for (UnitType type : level->friendlyTeam.unitTypes) {
+        auto at = std::find(BUILD_BUTTON_TYPES.begin(), BUILD_BUTTON_TYPES.end(), type);
+        auto index = static_cast<size_t>(at - BUILD_BUTTON_TYPES.begin());
+        if (at == BUILD_BUTTON_TYPES.end() || index >= unitBuildButtons.size() || !unitBuildButtons[index]) continue;
+        engine::Object* button = unitBuildButtons[index].get();
+        if (auto* b = button->GetComponent<engine::Button>()) b->SetInteractable(true);
+        button->SetActive(true);
+        auto* q = button->GetComponent<UnitQueueButton>();
+        units::Unit* data = units::Unit::GetUnitData(engine(), type);
+        if (q && q->cost && data) q->cost->SetText(std::to_string(data->GetCost(true)));
+    }
+}
+
+void HudController::HideUnitControls() {
+    for (auto* panel : {&brantorControls, &minerControls, &pikovarControls, &zorcanthControls, &giantControls, &archerControls})
+        Show(*panel, false);
+    currentControls = nullptr;
+}
+
+Controls* HudController::ControlsFor(UnitType type) const {
+    switch (type) {
+    case UnitType::BRANTOR: case UnitType::BRANTOR_GENERAL: return brantorControls.get();
+    case UnitType::ARCHER: case UnitType::ARCHER_ELITE: case UnitType::ARCHER_GOLDEN: return archerControls.get();
+    case UnitType::PIKOVAR: case UnitType::PIKOVAR_GOLD: case UnitType::PIKOVAR_ELITE: case UnitType::PIKOVAR_KASTREL:
+        return pikovarControls.get();
+    case UnitType::ZORCANTH: return zorcanthControls.get();
+    case UnitType::GIANT: case UnitType::GIANT_LEADER: return giantControls.get();
+    case UnitType::MINER: return minerControls.get();
+    default: return nullptr;
+    }
+}
+
+void HudController::ActivateUnitControls(UnitType type) {
+    Controls* shown = ControlsFor(type);
+    if (!shown) return;
+    for (auto* panel : {&brantorControls, &minerControls, &pikovarControls, &zorcanthControls, &giantControls, &archerControls})
+        if (panel->get() != shown) Show(*panel, false);
+    if (!shown->object().activeSelf()) shown->object().SetActive(true);
+    currentControls = shown;
+}
+
+void HudController::NotEnoughGold() {
+    if (goldAnimator) goldAnimator->SetTrigger("NotEnough");
+}
+
+void HudController::NotEnoughPopulation() {
+    if (populationAnimator) populationAnimator->SetTrigger("NotEnough");
+}
+
+void HudController::ShowStartScroll() {
+    if (!startOfGameScroll) return;
+    startOfGameScroll->SetActive(true);
+    if (auto* scroll = startOfGameScroll->GetComponent<StartOfGameScroll>()) scroll->Load();
+}
+
+void HudController::HideStartScroll() { Show(startOfGameScroll, false); }
+
+void HudController::TogglePauseMenu() {
+    if (pauseMenu) pauseMenu->SetActive(!pauseMenu->activeSelf());
+}
+
+void HudController::ReceiveMessage(std::string_view method, const std::string& argument) {
+    bool on = argument == "true";
+    if (method == "BuildMiner") BuildMiner();
+    else if (method == "BuildBrantor") BuildBrantor();
+    else if (method == "BuildArcher") BuildArcher();
+    else if (method == "BuildPikovar") BuildPikovar();
+    else if (method == "BuildZorcanth") BuildZorcanth();
+    else if (method == "BuildGiant") BuildGiant();
+    else if (method == "Attack") Attack(on);
+    else if (method == "Defend") Defend(on);
+    else if (method == "Garrison") Garrison(on);
+    else if (method == "TogglePauseMenu") TogglePauseMenu();
+}
+
+// ---- UnitQueueButton --------------------------------------------------------------------
+
+void UnitQueueButton::Configure(const engine::Fields& fields) {
+    buildTimer = Ref<engine::Image>(fields, "buildTimer");
+    queueCount = Ref<engine::Text>(fields, "queueCount");
+    cancelButton = Ref<engine::Button>(fields, "cancelButton");
+    cost = Ref<engine::Text>(fields, "cost");
+    battle::ReadUnitType(fields.json(), "unitType", unitType);
+}
+
+void UnitQueueButton::ShowQueue(bool shown) {
+    if (queueCount) queueCount->object().SetActive(shown);
+    if (buildTimer) buildTimer->object().SetActive(shown);
+    if (cancelButton) cancelButton->object().SetActive(shown);
+}
+
+void UnitQueueButton::Update() {
+    if (!dataFound) {
+        if (!units::Unit::GetUnitData(engine(), unitType)) {
+            if (queueCount) queueCount->object().SetActive(false);
+            if (buildTimer) buildTimer->object().SetActive(false);
+            SetEnabled(false);
+            return;
+        }
+        dataFound = true;
+    }
+    GameController* gc = GameController::instance;
+    battle::Team* side = gc ? gc->friendlyTeam.get() : nullptr;
+    if (!side) return;
+    int n = side->queuedCounts[static_cast<size_t>(unitType)];
+    bool countShown = queueCount && queueCount->object().activeSelf();
+    if (n > 0) {
+        if (n != lastCount) {
+            lastCount = n;
+            if (queueCount) queueCount->SetText(std::to_string(n));
+        }
+        float fill = 1.0f;
+        if (!side->buildQueue.empty() && side->buildQueue.front().unitType == unitType) {
+            const battle::BuildOrder& head = side->buildQueue.front();
+            // A zero build time is an instant build: nothing left to show.
+            fill = head.buildTime > 0.0f ? head.timeLeft / head.buildTime : 0.0f;
+        }
+        if (buildTimer) buildTimer->SetFillAmount(fill);
+        if (!countShown) ShowQueue(true);
+    } else if (countShown) {
+        ShowQueue(false);
+    }
+}
+
+void UnitQueueButton::CancelButton() {
+    GameController* gc = GameController::instance;
+    if (!gc || !gc->friendlyTeam) return;
+    gc->friendlyTeam->CancelQueuedUnit(unitType);
+    gc->services.sound->PlayRandomSound("UnitBuild-Cancel", gc->camera.position, 1.0f, false, 1, SoundChannel::UI);
+}
+
+void UnitQueueButton::ReceiveMessage(std::string_view method, const std::string&) {
+    if (method == "CancelButton") CancelButton();
+}
+
+// ---- HudAddUnit -------------------------------------------------------------------------
+
+void HudAddUnit::Configure(const engine::Fields& fields) {
+    unitIcon = ObjectRef(fields, "unitIcon");
+    countText = Ref<engine::Text>(fields, "countText");
+}
+
+void HudAddUnit::SetOffer(UnitType type, int count) {
+    std::string name(battle::UnitTypeName(type));
+    if (unitIcon)
+        for (engine::Object* child : unitIcon->children()) child->SetActive(child->name() == name);
+    if (countText) countText->SetText("X" + std::to_string(count));
+}
+
+// ---- HudBattleHooks ---------------------------------------------------------------------
+
+void HudBattleHooks::UpdateHud() {
+    if (owner) owner->UpdateHud();
+}
+void HudBattleHooks::UpdateHudForLockedUnits() {
+    if (owner) owner->UpdateHudForLockedUnits();
+}
+void HudBattleHooks::NotEnoughGold() {
+    if (owner) owner->NotEnoughGold();
+}
+void HudBattleHooks::NotEnoughPopulation() {
+    if (owner) owner->NotEnoughPopulation();
+}
+void HudBattleHooks::ShowAddUnitWidget(bool shown) {
+    if (owner && owner->hudAddUnit) owner->hudAddUnit->SetActive(shown);
+}
+void HudBattleHooks::SetAddUnitOffer(UnitType type, int count) {
+    if (!owner || !owner->hudAddUnit) return;
+    if (auto* widget = owner->hudAddUnit->GetComponent<HudAddUnit>()) widget->SetOffer(type, count);
+}
+void HudBattleHooks::HideStartScroll() {
+    if (owner) owner->HideStartScroll();
+}
+void HudBattleHooks::ShowStartScroll() {
+    if (owner) owner->ShowStartScroll();
+}
+void HudBattleHooks::TogglePauseMenu() {
+    if (owner) owner->TogglePauseMenu();
+}
+
+} // namespace control

@@ -1,0 +1,61 @@
+#pragma once
+// The pause menu and the level's start scroll, laid over the battle. Both stop the game
+// clock while shown.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <string>
+
+namespace engine {
+class Object;
+class Text;
+class Toggle;
+} // namespace engine
+
+namespace control {
+
+class PauseMenu : public engine::Component {
+public:
+    // Seconds over which the mixer moves to the new snapshot.
+    static constexpr float SNAPSHOT_SECONDS = 0.5f;
+
+    void Configure(const engine::Fields& fields) override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+    void ReceiveMessage(std::string_view method, const std::string& argument) override;
+
+    void MusicToggle();
+    void SoundToggle();
+    void Resume();
+    void Restart();
+    void AskQuit();
+    void ConfirmQuit();
+    void CancelQuit();
+
+    engine::Handle<engine::Toggle> toggleMusic, toggleSound;
+    engine::Handle<engine::Object> campaignMenu, tournamentMenu, endlessVorlMenu, areyouSure;
+
+private:
+    void ApplySnapshot();
+    bool shown = false;
+};
+
+class StartOfGameScroll : public engine::Component {
+public:
+    void Configure(const engine::Fields& fields) override;
+    void Start() override;
+    void ReceiveMessage(std::string_view method, const std::string& argument) override;
+    void Load();
+    void Close();
+
+    engine::Handle<engine::Text> title, endlessVorlTitle, description, objective;
+    engine::Handle<engine::Object> endlessVorlSurvivorsDisplay;
+    engine::Handle<engine::Text> endlessVorlGold;
+};
+
+// Shows the translation of a term key in a text (a localised text follows later language
+// changes); the key itself when the language has no text for it.
+void ShowTerm(engine::Text& text, const std::string& key);
+
+} // namespace control

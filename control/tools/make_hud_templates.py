@@ -1,0 +1,383 @@
+#!/usr/bin/env python3
+"""Writes the battle HUD's templates (content/Prefab/Hud.json, PauseMenu.json,
+StartOfGameScroll.json). The layout lives here, where it reads as code; run it after a change:
+    python3 control/tools/make_hud_templates.py
+Screen pixels, y up; the HUD is laid out at 1280 x 720."""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+# Palette: dark wood panels with gold trim, parchment buttons.
+PANEL = [0.11, 0.09, 0.07, 0.82]
+PANEL_EDGE = [0.78, 0.62, 0.3, 1]
+PARCHMENT = [0.94, 0.86, 0.68, 1]
+INK = [0.2, 0.14, 0.09, 1]
+GOLD = [1.0, 0.8, 0.25, 1]
+WHITE = [1, 1, 1, 1]
+CLEAR = [1, 1, 1, 0]
+STEEL = [0.86, 0.88, 0.92, 1]
+WOOD = [0.55, 0.36, 0.2, 1]
+RED = [0.78, 0.2, 0.16, 1]
+
+
+def rect(amin, amax, pivot, size, pos):
+    return {"type": "RectTransform",
+            "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot, "sizeDelta": size, "anchoredPosition": pos}}
+
+
+def at(anchor, size, pos, pivot=None):
+    """A rectangle of a fixed size anchored at one point of its parent."""
+    return rect(anchor, anchor, pivot or anchor, size, pos)
+
+
+def fill(inset=0):
+    return rect([0, 0], [1, 1], [0.5, 0.5], [-2 * inset, -2 * inset], [0, 0])
+
+
+def image(color, shape="ROUNDED_RECTANGLE", radius=12, raycast=True, **extra):
+    f = {"color": color, "shape": shape, "cornerRadius": radius, "raycastTarget": raycast}
+    f.update(extra)
+    return {"type": "Image", "fields": f}
+
+
+def text(value, size, color=WHITE, align="MIDDLE_CENTER", bold=True, term=None):
+    f = {"text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold, "raycastTarget": False,
+         "wrap": False}
+    if term:
+        f["termKey"] = term
+        return {"type": "LocalizedText", "fields": f}
+    return {"type": "Text", "fields": f}
+
+
+def icon(name, color=INK, accent=WOOD, shadow=True):
+    return {"type": "VectorIcon",
+            "fields": {"icon": name, "color": color, "accent": accent, "shadow": shadow, "raycastTarget": False}}
+
+
+def call(target, method, argument=None):
+    c = {"target": target, "method": method}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def button(calls, **colors):
+    f = {"onClick": calls, "highlightedColor": [1, 0.97, 0.9, 1], "pressedColor": [0.75, 0.68, 0.55, 1]}
+    f.update(colors)
+    return {"type": "Button", "fields": f}
+
+
+def node(name, comps, children=(), active=True):
+    n = {"name": name, "components": list(comps)}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def framed(name, r, children=(), color=PANEL, edge=PANEL_EDGE, radius=14, comps=(), raycast=True, active=True):
+    """A panel with a thin gold edge: the edge is the object's image, the face a child."""
+    face = node("Face", [fill(3), image(color, radius=radius - 2, raycast=False)])
+    return node(name, [r, image(edge, radius=radius, raycast=raycast)] + list(comps), [face] + list(children), active)
+
+
+# ---- the HUD --------------------------------------------------------------------------------
+
+BUILD = [("MINER", "BuildMiner"), ("BRANTOR", "BuildBrantor"), ("ARCHER", "BuildArcher"),
+         ("PIKOVAR", "BuildPikovar"), ("ZORCANTH", "BuildZorcanth"), ("GIANT", "BuildGiant")]
+BUTTON_W, BUTTON_H = 92, 108
+
+
+def build_button(kind, method):
+    name = kind.capitalize() + "Button"
+    return node(name, [
+        at([0.5, 0.5], [BUTTON_W, BUTTON_H], [0, 0]),
+        image(PARCHMENT, radius=14),
+        button([call("/Hud", method)], disabledColor=[0.55, 0.5, 0.45, 0.6]),
+        {"type": "UnitQueueButton", "fields": {
+            "unitType": kind, "buildTimer": f"Top/BuildButtons/{name}/BuildTimer",
+            "queueCount": f"Top/BuildButtons/{name}/QueueCount", "cancelButton": f"Top/BuildButtons/{name}/Cancel",
+            "cost": f"Top/BuildButtons/{name}/Cost/Amount"}},
+    ], [
+        node("Trim", [rect([0, 1], [1, 1], [0.5, 1], [-12, 4], [0, -5]), image(PANEL_EDGE, "RECTANGLE", raycast=False)]),
+        node("Icon", [at([0.5, 1], [64, 64], [0, -10], [0.5, 1]), icon(kind, INK if kind != "MINER" else [0.42, 0.42, 0.46, 1],
+                                                                     WOOD)]),
+        node("BuildTimer", [at([0.5, 1], [76, 76], [0, -4], [0.5, 1]),
+                            image([0.05, 0.04, 0.03, 0.55], "CIRCLE", raycast=False, fillMethod="RADIAL_360",
+                                  fillOrigin="TOP", fillClockwise=False, fillAmount=1)], [
+            node("Badge", [at([1, 1], [34, 34], [10, 8], [0.5, 0.5]), image(RED, "CIRCLE", raycast=False)], [
+                node("Ring", [fill(2), image([0.95, 0.35, 0.28, 1], "CIRCLE", raycast=False)])]),
+        ], active=False),
+        node("QueueCount", [at([1, 1], [34, 34], [1, 12], [0.5, 0.5]), text("0", 20, WHITE)], active=False),
+        node("Cost", [rect([0, 0], [1, 0], [0.5, 0], [-10, 28], [0, 5]), image([0.2, 0.15, 0.1, 0.9], radius=8,
+                                                                              raycast=False)], [
+            node("Coin", [at([0, 0.5], [18, 18], [8, 0], [0, 0.5]), icon("GOLD", GOLD, [0.85, 0.6, 0.1, 1], False)]),
+            node("Amount", [rect([0, 0], [1, 1], [0.5, 0.5], [-28, 0], [12, 0]), text("0", 18, GOLD)]),
+        ]),
+        node("Cancel", [at([0.5, 0], [40, 40], [0, -30], [0.5, 0.5]), image([0.35, 0.06, 0.05, 1], "CIRCLE"),
+                        button([call(f"Top/BuildButtons/{name}", "CancelButton")], highlightedColor=[1, 0.85, 0.85, 1])], [
+            node("Face", [fill(3), image(RED, "CIRCLE", raycast=False)]),
+            node("X", [fill(11), icon("CLOSE", WHITE, WHITE, False)]),
+        ], active=False),
+    ])
+
+
+def resources():
+    def row(name, iconName, y, valueName, initial, iconColor, accent):
+        anim = {"type": "Animator", "fields": {
+            "defaultState": "Idle",
+            "states": [{"name": "Idle", "length": 1, "loop": True, "tracks": []},
+                       {"name": "NotEnough", "length": 0.45, "next": "Idle", "tracks": [
+                           {"target": ".", "property": "SCALE",
+                            "keys": [[0, 1, 1], [0.1, 1.25, 1.25], [0.2, 0.95, 0.95], [0.3, 1.12, 1.12], [0.45, 1, 1]]}]}],
+            "transitions": [{"to": "NotEnough", "trigger": "NotEnough"}]}}
+        return node(name, [at([0, 1], [196, 34], [10, y], [0, 1]), anim], [
+            node("Icon", [at([0, 0.5], [30, 30], [0, 0], [0, 0.5]), icon(iconName, iconColor, accent)]),
+            node(valueName, [rect([0, 0], [1, 1], [0, 0.5], [-40, 0], [40, 0]), text(initial, 26, WHITE, "MIDDLE_LEFT")]),
+            node("Warn", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), image([1, 0.2, 0.1, 0], raycast=False)]),
+        ])
+    return framed("Resources", at([0, 1], [196, 92], [12, -12]), [
+        row("Gold", "GOLD", -10, "Amount", "0", GOLD, [0.85, 0.6, 0.1, 1]),
+        row("Population", "POPULATION", -48, "Amount", "0/50", [0.85, 0.9, 1, 1], WOOD),
+    ])
+
+
+def stance_toggle(name, iconName, method, term, label, on=False):
+    return node(name, [
+        at([0.5, 0.5], [78, 92], [0, 0]),
+        {"type": "Toggle", "fields": {"isOn": on, "group": "Top/Stance", "targetGraphic": f"Top/Stance/{name}",
+                                      "graphic": f"Top/Stance/{name}/Selected",
+                                      "onValueChanged": [call("/Hud", method)],
+                                      "highlightedColor": [1, 0.97, 0.9, 1], "pressedColor": [0.75, 0.7, 0.6, 1]}},
+        image(PANEL_EDGE, radius=14),
+    ], [
+        node("Face", [fill(3), image([0.22, 0.17, 0.12, 1], radius=12, raycast=False)]),
+        node("Selected", [fill(3), image([0.55, 0.38, 0.12, 1], radius=12, raycast=False)]),
+        node("Icon", [at([0.5, 1], [50, 50], [0, -8], [0.5, 1]), icon(iconName, STEEL, WOOD)]),
+        node("Label", [rect([0, 0], [1, 0], [0.5, 0], [-4, 24], [0, 6]), text(label, 15, PARCHMENT, term=term)]),
+    ])
+
+
+def control_panel(name, attackIcon, secondIcon):
+    base = f"{name}"
+    return node(name, [fill(), {"type": "Controls", "fields": {
+        "joystick": f"{base}/Joystick/Knob", "attackButton": f"{base}/AttackButton", "blockButton": f"{base}/BlockButton"}}], [
+        node("Joystick", [at([0, 0], [210, 210], [175, 175], [0.5, 0.5]), image([0.1, 0.08, 0.06, 0.45], "CIRCLE")], [
+            node("Ring", [fill(6), image([0.9, 0.8, 0.55, 0.25], "CIRCLE", raycast=False)]),
+            node("Inner", [fill(14), image([0.1, 0.08, 0.06, 0.35], "CIRCLE", raycast=False)]),
+            node("Knob", [at([0.5, 0.5], [96, 96], [0, 0]), image(PANEL_EDGE, "CIRCLE", raycast=False)], [
+                node("Face", [fill(5), image([0.36, 0.27, 0.18, 1], "CIRCLE", raycast=False)]),
+                node("Shine", [at([0.5, 0.5], [40, 40], [-12, 12]), image([1, 1, 1, 0.18], "CIRCLE", raycast=False)]),
+            ]),
+        ]),
+        node("AttackButton", [at([1, 0], [150, 150], [-150, 140], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
+                              button([], pressedColor=[0.6, 0.5, 0.35, 1])], [
+            node("Face", [fill(5), image([0.62, 0.14, 0.1, 1], "CIRCLE", raycast=False)]),
+            node("Icon", [fill(34), icon(attackIcon, STEEL, WOOD)]),
+            node("Key", [at([0.5, 0], [120, 24], [0, -18]), text("Space", 16, PARCHMENT)]),
+        ]),
+        node("BlockButton", [at([1, 0], [112, 112], [-320, 92], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
+                             button([], pressedColor=[0.6, 0.5, 0.35, 1])], [
+            node("Face", [fill(5), image([0.18, 0.3, 0.5, 1], "CIRCLE", raycast=False)]),
+            node("Icon", [fill(28), icon(secondIcon, STEEL, WOOD)]),
+            node("Key", [at([0.5, 0], [80, 24], [0, -18]), text("Q", 16, PARCHMENT)]),
+        ]),
+    ], active=False)
+
+
+def hud():
+    buttons = [build_button(k, m) for k, m in BUILD]
+    top = node("Top", [fill()], [
+        resources(),
+        node("BuildButtons", [at([0, 1], [6 * BUTTON_W + 5 * 10, BUTTON_H], [222, -12], [0, 1]),
+                              {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childAlignment": "UPPER_LEFT"}}],
+             buttons),
+        framed("Stance", at([1, 1], [3 * 78 + 2 * 8 + 20, 112], [-84, -12], [1, 1]), [
+            node("Row", [fill(10), {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childAlignment": "MIDDLE_CENTER"}}], [
+                stance_toggle("Garrison", "GARRISON", "Garrison", "hud_garrison", "Garrison"),
+                stance_toggle("Defend", "DEFEND", "Defend", "hud_defend", "Defend", on=True),
+                stance_toggle("Attack", "ATTACK", "Attack", "hud_attack", "Attack"),
+            ])], comps=[{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], raycast=True),
+        framed("PauseButton", at([1, 1], [60, 60], [-12, -12], [1, 1]), [
+            node("Icon", [fill(14), icon("PAUSE", PARCHMENT, PARCHMENT)])],
+            comps=[button([call("/Hud", "TogglePauseMenu")])], radius=12),
+    ])
+    # The toggles sit inside the row; their paths in the fields above are fixed up below.
+    selected = node("SelectedUnit", [fill()], [
+        framed("DeselectButton", at([1, 0], [200, 54], [-24, 262], [1, 0]), [
+            node("Icon", [at([0, 0.5], [30, 30], [14, 0], [0, 0.5]), icon("CLOSE", [1, 0.55, 0.45, 1], WOOD)]),
+            node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-54, 0], [50, 0]),
+                           text("Release unit", 20, PARCHMENT, "MIDDLE_LEFT", term="hud_release")]),
+        ], comps=[button([call("/Hud", "DeselectUnit")])]),
+        node("Hint", [at([0.5, 0], [620, 30], [0, 14], [0.5, 0]), image([0.05, 0.04, 0.03, 0.55], radius=10, raycast=False)], [
+            node("Text", [fill(), text("WASD move · Space attack · Q block · F special · double-click to release", 15,
+                                       PARCHMENT, bold=False, term="hud_controls_hint")])]),
+    ], active=False)
+    battlefield = node("Battlefield", [
+        fill(), image(CLEAR, "RECTANGLE"),
+        {"type": "ScrollRect", "fields": {"content": "Battlefield/Content", "horizontal": True, "vertical": False,
+                                          "movementType": "CLAMPED", "inertia": True, "decelerationRate": 0.1,
+                                          "onValueChanged": [call(".", "ScrollRectMove")]}},
+        {"type": "BattlefieldScroll"},
+    ], [
+        node("Content", [rect([0, 0], [0, 1], [0, 0.5], [1280, 0], [0, 0])]),
+        node("ClickButton", [fill(), image(CLEAR, "RECTANGLE"),
+                             {"type": "EffectButton", "fields": {"my_onUpClick": [call("/Hud", "PointerUpOnScrollView")]}}]),
+    ])
+    # The ScrollRect's value changes go to the BattlefieldScroll on the same object.
+    battlefield["components"][2]["fields"]["onValueChanged"] = [call("Battlefield", "ScrollRectMove")]
+    children = [battlefield, top, selected,
+                control_panel("BrantorControls", "BRANTOR", "BLOCK"),
+                control_panel("PikovarControls", "PIKOVAR", "BLOCK"),
+                {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
+                {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False}]
+    stance_path = "Top/Stance/Row"
+    for t in children[1]["children"][2]["children"][1]["children"]:
+        f = t["components"][1]["fields"]
+        n = t["name"]
+        f["group"] = "Top/Stance"
+        f["targetGraphic"] = f"{stance_path}/{n}"
+        f["graphic"] = f"{stance_path}/{n}/Selected"
+    return {
+        "name": "Hud",
+        "components": [
+            rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [1280, 720], [0, 0]),
+            {"type": "Canvas", "fields": {"renderMode": "SCREEN_SPACE", "sortingLayer": "UI", "sortingOrder": 0}},
+            {"type": "GraphicRaycaster"},
+            {"type": "HudController", "fields": {
+                "gold": "Top/Resources/Gold/Amount", "population": "Top/Resources/Population/Amount",
+                "goldAnimator": "Top/Resources/Gold", "populationAnimator": "Top/Resources/Population",
+                "brantorControls": "BrantorControls", "pikovarControls": "PikovarControls",
+                "startOfGameScroll": "StartOfGameScroll", "pauseMenu": "PauseMenu",
+                "unitBuildButtons": [f"Top/BuildButtons/{k.capitalize()}Button" for k, _ in BUILD],
+                "deselectButton": "SelectedUnit/DeselectButton", "selectedUnit": "SelectedUnit",
+                "garrisonButton": f"{stance_path}/Garrison", "defendButton": f"{stance_path}/Defend",
+                "attackButton": f"{stance_path}/Attack"}},
+            {"type": "UserInterface", "fields": {"isJoystickTouch": False, "ClickButton": "Battlefield/ClickButton",
+                                                 "backgroundScroll": "Battlefield"}},
+        ],
+        "children": children,
+    }
+
+
+# ---- pause menu ---------------------------------------------------------------------------
+
+def menu_button(name, label, term, target, method, y, color=[0.36, 0.25, 0.14, 1], width=300, iconName=None):
+    kids = [node("Face", [fill(3), image(color, radius=12, raycast=False)]),
+            node("Label", [fill(), text(label, 24, PARCHMENT, term=term)])]
+    if iconName:
+        kids.append(node("Icon", [at([0, 0.5], [30, 30], [18, 0], [0, 0.5]), icon(iconName, PARCHMENT, PARCHMENT, False)]))
+    return node(name, [at([0.5, 1], [width, 56], [0, y], [0.5, 1]), image(PANEL_EDGE, radius=14),
+                       button([call(target, method)])], kids)
+
+
+def audio_toggle(name, label, term, iconName, method, x):
+    return node(name, [
+        at([0.5, 1], [140, 120], [x, -92], [0.5, 1]),
+        {"type": "Toggle", "fields": {"isOn": True, "targetGraphic": f"Panel/{name}", "graphic": f"Panel/{name}/On",
+                                      "onValueChanged": [call("/Hud/PauseMenu", method)]}},
+        image(PANEL_EDGE, radius=16),
+    ], [
+        node("Face", [fill(3), image([0.3, 0.14, 0.1, 1], radius=14, raycast=False)]),
+        node("On", [fill(3), image([0.22, 0.42, 0.2, 1], radius=14, raycast=False)]),
+        node("Icon", [at([0.5, 1], [52, 52], [0, -14], [0.5, 1]), icon(iconName, PARCHMENT, PARCHMENT)]),
+        node("Label", [rect([0, 0], [1, 0], [0.5, 0], [-8, 30], [0, 12]), text(label, 20, PARCHMENT, term=term)]),
+    ])
+
+
+def pause_menu():
+    panel = framed("Panel", at([0.5, 0.5], [460, 560], [0, 0]), [
+        node("Title", [rect([0, 1], [1, 1], [0.5, 1], [0, 60], [0, -22]), text("Paused", 40, GOLD, term="pause_title")]),
+        audio_toggle("Music", "Music", "pause_music", "MUSIC", "MusicToggle", -80),
+        audio_toggle("Sound", "Sound", "pause_sound", "SOUND", "SoundToggle", 80),
+        menu_button("Resume", "Resume", "pause_resume", "/Hud/PauseMenu", "Resume", -236, [0.22, 0.42, 0.2, 1],
+                    iconName="PLAY"),
+        node("CampaignMenu", [fill()], [
+            menu_button("Restart", "Restart", "pause_restart", "/Hud/PauseMenu", "Restart", -308, iconName="RESTART"),
+            menu_button("Quit", "Quit battle", "pause_quit", "/Hud/PauseMenu", "AskQuit", -380, iconName="CLOSE"),
+        ]),
+        node("TournamentMenu", [fill()], [
+            menu_button("Quit", "Quit battle", "pause_quit", "/Hud/PauseMenu", "AskQuit", -308, iconName="CLOSE")],
+             active=False),
+        node("EndlessVorlMenu", [fill()], [
+            menu_button("Quit", "Quit battle", "pause_quit", "/Hud/PauseMenu", "AskQuit", -308, iconName="CLOSE")],
+             active=False),
+        node("Esc", [rect([0, 0], [1, 0], [0.5, 0], [0, 30], [0, 20]),
+                     text("Esc resumes", 17, [0.8, 0.72, 0.55, 1], bold=False, term="pause_escape_hint")]),
+    ], color=[0.16, 0.12, 0.09, 0.97], radius=22)
+    sure = node("AreYouSure", [fill(), image([0, 0, 0, 0.5], "RECTANGLE")], [
+        framed("Box", at([0.5, 0.5], [420, 220], [0, 0]), [
+            node("Question", [rect([0, 1], [1, 1], [0.5, 1], [-30, 80], [0, -20]),
+                              text("Leave this battle?", 28, PARCHMENT, term="pause_are_you_sure")]),
+            node("Yes", [at([0.5, 0], [170, 56], [-95, 28], [0.5, 0]), image(PANEL_EDGE, radius=14),
+                         button([call("/Hud/PauseMenu", "ConfirmQuit")])], [
+                node("Face", [fill(3), image(RED, radius=12, raycast=False)]),
+                node("Label", [fill(), text("Yes", 24, WHITE, term="pause_yes")])]),
+            node("No", [at([0.5, 0], [170, 56], [95, 28], [0.5, 0]), image(PANEL_EDGE, radius=14),
+                        button([call("/Hud/PauseMenu", "CancelQuit")])], [
+                node("Face", [fill(3), image([0.36, 0.25, 0.14, 1], radius=12, raycast=False)]),
+                node("Label", [fill(), text("No", 24, PARCHMENT, term="pause_no")])]),
+        ], color=[0.16, 0.12, 0.09, 0.98], radius=20),
+    ], active=False)
+    return {
+        "name": "PauseMenu",
+        "components": [fill(), image([0.02, 0.02, 0.04, 0.62], "RECTANGLE"),
+                       {"type": "PauseMenu", "fields": {
+                           "toggleMusic": "Panel/Music", "toggleSound": "Panel/Sound",
+                           "campaignMenu": "Panel/CampaignMenu", "tournamentMenu": "Panel/TournamentMenu",
+                           "endlessVorlMenu": "Panel/EndlessVorlMenu", "areyouSure": "AreYouSure"}}],
+        "children": [panel, sure],
+    }
+
+
+# ---- start scroll -------------------------------------------------------------------------
+
+def start_scroll():
+    paper = [0.93, 0.84, 0.63, 1]
+    roll = [0.62, 0.44, 0.24, 1]
+    scroll = node("Scroll", [at([0.5, 0.5], [640, 470], [0, 0]), image(paper, radius=10)], [
+        node("TopRoll", [rect([0, 1], [1, 1], [0.5, 0.5], [60, 34], [0, 0]), image(roll, radius=17, raycast=False)]),
+        node("BottomRoll", [rect([0, 0], [1, 0], [0.5, 0.5], [60, 34], [0, 0]), image(roll, radius=17, raycast=False)]),
+        node("Title", [rect([0, 1], [1, 1], [0.5, 1], [-60, 56], [0, -34]), text("", 36, INK)]),
+        node("EndlessVorlTitle", [rect([0, 1], [1, 1], [0.5, 1], [-60, 56], [0, -34]), text("", 36, INK)], active=False),
+        node("Rule", [rect([0, 1], [1, 1], [0.5, 1], [-140, 3], [0, -96]), image([0.55, 0.4, 0.22, 1], "RECTANGLE",
+                                                                              raycast=False)]),
+        node("Description", [rect([0, 1], [1, 1], [0.5, 1], [-90, 150], [0, -110]),
+                             {"type": "Text", "fields": {"text": "", "fontSize": 22, "color": INK,
+                                                         "alignment": "UPPER_CENTER", "bold": False, "wrap": True,
+                                                         "raycastTarget": False}}]),
+        node("ObjectiveLabel", [rect([0, 0], [1, 0], [0.5, 0], [-90, 30], [0, 150]),
+                                text("Objective", 20, [0.5, 0.2, 0.1, 1], term="scroll_objective")]),
+        node("Objective", [rect([0, 0], [1, 0], [0.5, 0], [-90, 34], [0, 116]), text("", 24, INK)]),
+        node("SurvivorsDisplay", [rect([0, 0], [1, 0], [0.5, 0], [-90, 30], [0, 86])], [
+            node("Gold", [fill(), text("", 22, [0.5, 0.35, 0.05, 1])])], active=False),
+        node("StartButton", [at([0.5, 0], [220, 58], [0, 30], [0.5, 0]), image(PANEL_EDGE, radius=14),
+                             button([call("/Hud/StartOfGameScroll", "Close")])], [
+            node("Face", [fill(3), image([0.22, 0.42, 0.2, 1], radius=12, raycast=False)]),
+            node("Label", [fill(), text("To battle!", 26, WHITE, term="scroll_start")])]),
+    ])
+    return {
+        "name": "StartOfGameScroll",
+        "components": [fill(), image([0.02, 0.02, 0.04, 0.55], "RECTANGLE"),
+                       {"type": "StartOfGameScroll", "fields": {
+                           "title": "Scroll/Title", "endlessVorlTitle": "Scroll/EndlessVorlTitle",
+                           "description": "Scroll/Description", "objective": "Scroll/Objective",
+                           "endlessVorlSurvivorsDisplay": "Scroll/SurvivorsDisplay",
+                           "endlessVorlGold": "Scroll/SurvivorsDisplay/Gold"}}],
+        "children": [scroll],
+    }
+
+
+def write(name, data):
+    path = os.path.join(ROOT, "content", "Prefab", name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write("Hud", hud())
+    write("PauseMenu", pause_menu())
+    write("StartOfGameScroll", start_scroll())
