@@ -7,6 +7,8 @@
 #include "bridge/BridgeSetup.h"
 #include "bridge/PaymentSandboxDialog.h"
 #include "bridge/ShopPurchases.h"
+#include "control/ControlComponents.h"
+#include "control/UserInterface.h"
 #include "menus/MenusComponents.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
@@ -36,6 +38,10 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     menus::RegisterComponents();
     battle::RegisterComponents();
     bridge::RegisterComponents();
+    control::RegisterComponents();
+    control::AddHudToBattleScenes(engine);
+    // The test keys answer only in developer runs (D is also a movement key).
+    control::UserInterface::developerShortcuts = options.dev;
 
     static StoreWiring wiring;
     progress::SetPlayerPrefs(engine.Get<engine::PlayerPrefs>());

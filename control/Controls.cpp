@@ -13,7 +13,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "ai/MinerAI.h"
 #include "units/Brantor.h"
+#include "units/Miner.h"
 #include "units/Pikovar.h"
 #include "units/Unit.h"
 
@@ -26,6 +28,20 @@ namespace {
 using Type = units::Unit::Type;
 
 bool IsSpearKind(Type t) { return t == Type::PIKOVAR || t == Type::PIKOVAR_KASTREL; }
+
+// The mine the miner's AI holds a spot at; direct control mines that one.
+units::Mine* WorkedMine(units::Unit& unit) {
+    auto* brain = dynamic_cast<ai::MinerAI*>(unit.ai.get());
+    return brain ? brain->mine.get() : nullptr;
+}
+
+bool MineGold(units::Unit& unit) {
+    auto* miner = dynamic_cast<units::Miner*>(&unit);
+    units::Mine* mine = miner ? WorkedMine(unit) : nullptr;
+    if (!mine) return false;
+    miner->MineGold(mine);
+    return true;
+}
 
 bool Near(float angle, float target) { return std::fabs(angle - target) < Controls::SECTOR_DEGREES; }
 
@@ -41,7 +57,11 @@ void Controls::Configure(const engine::Fields& fields) {
 }
 
 void Controls::Start() {
-    if (joystick) joystickOrigin = joystick->transform().localPosition;
+    // The knob's rest point is where the layout puts it; lay it out before reading it.
+    if (joystick) {
+        engine::RectOf(*joystick).WorldCorners();
+        joystickOrigin = joystick->transform().localPosition;
+    }
     joystickCurrentTouchOrigin = joystickOrigin;
 }
 
@@ -95,7 +115,7 @@ void Controls::KeyboardActions(units::Unit& unit) {
         if (unit.type == Type::MINER) unit.Attack();
         else unit.Block();
     }
-    if (input->GetKey(Key::SPACE)) unit.Attack();
+    if (input->GetKey(Key::SPACE) && !(unit.type == Type::MINER && MineGold(unit))) unit.Attack();
     if (input->GetKey(Key::F)) SpecialMove(unit);
 }
 
@@ -141,6 +161,7 @@ void Controls::ButtonActions(units::Unit& unit) {
         return;
     }
     if (!specialPressed) return;
+    if (unit.type == Type::MINER && MineGold(unit)) return;
     unit.Block();
 }
 

@@ -202,8 +202,14 @@ void UserInterface::PointerUpOnScrollView() {
     if (now - lastScrollTapTime < SCROLL_DOUBLE_TAP_SECONDS) {
         DeselectUnit();
         TrySelectUnitAtPointer();
+        if (UnitSelected()) switchedFrame = engine().time().frameCount;
     }
     lastScrollTapTime = now;
+}
+
+void UserInterface::OnDoubleClickDeselect() {
+    if (switchedFrame == engine().time().frameCount) return;
+    DeselectUnit();
 }
 
 void UserInterface::FollowControlledUnit() {

@@ -68,7 +68,9 @@ public:
     void RefreshControlledUnit();
     void HandleDebugKeys();
     static void UpdateTeamMarker(engine::Object* marker, battle::Team* side);
-    void OnDoubleClickDeselect() { DeselectUnit(); }
+    // The background button's double click; it leaves alone a unit that the same tap has just
+    // switched to through the background's pointer-up.
+    void OnDoubleClickDeselect();
 
     bool isJoystickTouch = false;
     bool isControlTouch = false;
@@ -77,7 +79,8 @@ public:
     engine::Handle<EffectButton> ClickButton;
     engine::Handle<engine::ScrollRect> backgroundScroll;
     bool isSwipe = false;
-    float lastScrollTapTime = 0.0f;
+    // No earlier tap yet: the first pointer-up can never make a double tap.
+    float lastScrollTapTime = -1.0e9f;
     bool debugKeyLatch = false;
     bool isFieldTouch = false;
 
@@ -86,10 +89,7 @@ private:
     // Fingers whose touch began over a HUD element, until they end.
     std::map<int, bool> hudTouches;
     // A pointer-up was seen on the background since the last frame step.
-    bool selectionPending = false;
-    engine::Vec2 pendingPoint;
-    bool pointerFromTouch = false;
-    engine::Vec2 pointerPoint;
+    long switchedFrame = -1;
 };
 
 // The HUD's button with long press, double click and pointer-up events. The one named

@@ -13,7 +13,10 @@
 #include "engine/data/ContentStore.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/null/ScriptedInputSource.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "units/Unit.h"
@@ -42,6 +45,10 @@ public:
 class ControlHarness {
 public:
     ControlHarness() : engine(std::make_unique<engine::Engine>(engine::ContentStore(GAME_CONTENT_DIR))) {
+        engine::RegisterPhysicsComponents();
+        engine::RegisterAudioComponents();
+        engine::RegisterRenderComponents();
+        engine::RegisterAnimationComponents();
         battle::RegisterComponents();
         engine::RegisterUiComponents();
         control::RegisterComponents();

@@ -163,14 +163,17 @@ def stance_toggle(name, iconName, method, term, label, on=False):
 def control_panel(name, attackIcon, secondIcon):
     base = f"{name}"
     return node(name, [fill(), {"type": "Controls", "fields": {
-        "joystick": f"{base}/Joystick/Knob", "attackButton": f"{base}/AttackButton", "blockButton": f"{base}/BlockButton"}}], [
+        "joystick": f"{base}/Knob", "attackButton": f"{base}/AttackButton", "blockButton": f"{base}/BlockButton"}}], [
+        # The knob is a child of the panel (not of the base), so its rest position is away
+        # from the panel's centre and a released knob glides home.
         node("Joystick", [at([0, 0], [210, 210], [175, 175], [0.5, 0.5]), image([0.1, 0.08, 0.06, 0.45], "CIRCLE")], [
             node("Ring", [fill(6), image([0.9, 0.8, 0.55, 0.25], "CIRCLE", raycast=False)]),
             node("Inner", [fill(14), image([0.1, 0.08, 0.06, 0.35], "CIRCLE", raycast=False)]),
-            node("Knob", [at([0.5, 0.5], [96, 96], [0, 0]), image(PANEL_EDGE, "CIRCLE", raycast=False)], [
-                node("Face", [fill(5), image([0.36, 0.27, 0.18, 1], "CIRCLE", raycast=False)]),
-                node("Shine", [at([0.5, 0.5], [40, 40], [-12, 12]), image([1, 1, 1, 0.18], "CIRCLE", raycast=False)]),
-            ]),
+            node("Keys", [at([0.5, 0], [200, 24], [0, -6], [0.5, 1]), text("W A S D", 16, PARCHMENT)]),
+        ]),
+        node("Knob", [at([0, 0], [96, 96], [175, 175], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE", raycast=False)], [
+            node("Face", [fill(5), image([0.36, 0.27, 0.18, 1], "CIRCLE", raycast=False)]),
+            node("Shine", [at([0.5, 0.5], [40, 40], [-12, 12]), image([1, 1, 1, 0.18], "CIRCLE", raycast=False)]),
         ]),
         node("AttackButton", [at([1, 0], [150, 150], [-150, 140], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
                               button([], pressedColor=[0.6, 0.5, 0.35, 1])], [
@@ -231,6 +234,8 @@ def hud():
     children = [battlefield, top, selected,
                 control_panel("BrantorControls", "BRANTOR", "BLOCK"),
                 control_panel("PikovarControls", "PIKOVAR", "BLOCK"),
+                # On the miner's panel the big button mines and the small one attacks.
+                control_panel("MinerControls", "MINER", "BRANTOR"),
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False}]
     stance_path = "Top/Stance/Row"
@@ -250,6 +255,7 @@ def hud():
                 "gold": "Top/Resources/Gold/Amount", "population": "Top/Resources/Population/Amount",
                 "goldAnimator": "Top/Resources/Gold", "populationAnimator": "Top/Resources/Population",
                 "brantorControls": "BrantorControls", "pikovarControls": "PikovarControls",
+                "minerControls": "MinerControls",
                 "startOfGameScroll": "StartOfGameScroll", "pauseMenu": "PauseMenu",
                 "unitBuildButtons": [f"Top/BuildButtons/{k.capitalize()}Button" for k, _ in BUILD],
                 "deselectButton": "SelectedUnit/DeselectButton", "selectedUnit": "SelectedUnit",

@@ -1,0 +1,173 @@
+#include "control/tests/ControlHarness.h"
+
+#include "battle/BaseLevel.h"
+#include "control/Overlays.h"
+#include "control/ScreenComponents.h"
+#include "engine/core/Object.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "progress/AudioSettings.h"
+#include "progress/ProgressServices.h"
+
+#include <gtest/gtest.h>
+
+namespace control::testing {
+namespace {
+
+class OverlaysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        progress::AudioSettings::ResetForTests();
+        progress::SetPlayerPrefs(&prefs);
+        ASSERT_TRUE(h.Start());
+    }
+    void TearDown() override {
+        progress::AudioSettings::ResetForTests();
+        progress::SetPlayerPrefs(nullptr);
+    }
+    PauseMenu& menu() { return *h.hud().pauseMenu->GetComponent<PauseMenu>(); }
+    void PressEscape() {
+        h.script->KeyDown(engine::Key::ESCAPE, h.Frame() + 1);
+        h.script->KeyUp(engine::Key::ESCAPE, h.Frame() + 2);
+        h.Frames(3);
+    }
+
+    engine::PlayerPrefs prefs;
+    ControlHarness h;
+};
+
+TEST_F(OverlaysTest, EscapeOpensThePauseMenuAndNothingRestartsTheClockUnderIt) {
+    PressEscape();
+    ASSERT_TRUE(h.hud().pauseMenu->activeSelf());
+    EXPECT_EQ(h.engine->time().timeScale, 0.0f);
+    h.engine->time().timeScale = 1.0f;
+    h.Frames(1);
+    EXPECT_EQ(h.engine->time().timeScale, 0.0f);
+    // A build press under the menu does nothing.
+    h.player().gold = 10000;
+    h.hud().BuildBrantor();
+    EXPECT_TRUE(h.player().buildQueue.empty());
+    PressEscape();
+    EXPECT_FALSE(h.hud().pauseMenu->activeSelf());
+    EXPECT_EQ(h.engine->time().timeScale, 1.0f);
+}
+
+TEST_F(OverlaysTest, ClosingThePauseMenuRunsTimeAtOneEvenAfterSlowMotion) {
+    h.engine->time().timeScale = 0.5f;
+    h.hud().TogglePauseMenu();
+    menu().Resume();
+    EXPECT_EQ(h.engine->time().timeScale, 1.0f);
+}
+
+TEST_F(OverlaysTest, ResumeButtonClosesTheMenu) {
+    h.hud().TogglePauseMenu();
+    h.Frames(1);
+    engine::Object* resume = h.hud().pauseMenu->Find("Panel/Resume");
+    ASSERT_NE(resume, nullptr);
+    h.Click(engine::RectOf(*resume).WorldBounds().center());
+    EXPECT_FALSE(h.hud().pauseMenu->activeSelf());
+    EXPECT_EQ(h.engine->time().timeScale, 1.0f);
+}
+
+TEST_F(OverlaysTest, TogglesShowTheStoredSwitchesAndMoveTheMixer) {
+    prefs.SetInt("isEffectsEnabled", 0);
+    h.hud().TogglePauseMenu();
+    EXPECT_TRUE(menu().toggleMusic->isOn());
+    EXPECT_FALSE(menu().toggleSound->isOn()) << "the sound toggle shows the stored switch";
+    menu().toggleMusic->SetIsOn(false);
+    EXPECT_FALSE(progress::AudioSettings::IsMusicEnabled());
+    EXPECT_EQ(prefs.GetInt("isMusicEnabled", -1), 0);
+    EXPECT_EQ(prefs.GetInt("isEffectsEnabled", -1), 0);
+    // The mixer blends to "NoMusicNoEffects" on real time, also under the pause.
+    h.Frames(60);
+    auto* audio = h.engine->Get<engine::AudioSystem>();
+    EXPECT_NEAR(audio->mixer().GroupVolume("MUSIC"), 0.0f, 1e-3f);
+    EXPECT_NEAR(audio->mixer().GroupVolume("DEFAULT"), 0.0f, 1e-3f);
+    menu().toggleSound->SetIsOn(true);
+    h.Frames(60);
+    EXPECT_NEAR(audio->mixer().GroupVolume("DEFAULT"), 1.0f, 1e-3f);
+    EXPECT_NEAR(audio->mixer().GroupVolume("MUSIC"), 0.0f, 1e-3f);
+}
+
+TEST_F(OverlaysTest, PauseMenuShowsTheCampaignButtonsInACampaignBattle) {
+    h.hud().TogglePauseMenu();
+    EXPECT_TRUE(menu().campaignMenu->activeSelf());
+    EXPECT_FALSE(menu().tournamentMenu->activeSelf());
+    EXPECT_FALSE(menu().endlessVorlMenu->activeSelf());
+    EXPECT_FALSE(menu().areyouSure->activeSelf());
+    menu().AskQuit();
+    EXPECT_TRUE(menu().areyouSure->activeSelf());
+    menu().CancelQuit();
+    EXPECT_FALSE(menu().areyouSure->activeSelf());
+}
+
+TEST_F(OverlaysTest, StartScrollShowsTheLevelsTextsAndStartsTheBattleOnce) {
+    battle::BaseLevel* level = battle::BaseLevel::instance;
+    ASSERT_NE(level, nullptr);
+    h.hud().ShowStartScroll();
+    h.Frames(1);
+    auto* scroll = h.hud().startOfGameScroll->GetComponent<StartOfGameScroll>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(h.engine->time().timeScale, 0.0f);
+    // Without a translation the key itself shows.
+    EXPECT_FALSE(scroll->title->text.empty());
+    EXPECT_FALSE(scroll->objective->text.empty());
+    EXPECT_EQ(h.sounds->Count("ScrollOpen"), 1);
+    size_t members = h.player().units.size();
+    h.controller()->hasStarted = false;
+    scroll->Close();
+    scroll->Close();
+    EXPECT_FALSE(h.hud().startOfGameScroll->activeSelf());
+    EXPECT_EQ(h.engine->time().timeScale, 1.0f);
+    EXPECT_EQ(h.player().units.size(), members + level->friendlyTeam.startingUnits.size());
+}
+
+TEST_F(OverlaysTest, TutorialArrowShowsForItsDurationFromTheLastCall) {
+    engine::Object* o = h.engine->CreateObject("Arrow", &h.hud().object());
+    auto* arrow = o->AddComponent<TutorialArrow>();
+    h.Frames(1);
+    ASSERT_EQ(TutorialArrow::instance, arrow);
+    EXPECT_FALSE(o->activeSelf());
+    arrow->PointAt({600.0f, 400.0f, 0.0f}, 50.0f, 3.0f);
+    h.Frames(120); // 2 s
+    arrow->PointAt({600.0f, 400.0f, 0.0f}, 50.0f, 3.0f);
+    h.Frames(150); // 2.5 s after the second call
+    EXPECT_TRUE(o->activeSelf());
+    h.Frames(40);
+    EXPECT_FALSE(o->activeSelf());
+    h.engine->Destroy(o);
+    h.Frames(1);
+    EXPECT_EQ(TutorialArrow::instance, nullptr);
+}
+
+TEST_F(OverlaysTest, FaderGoesAfterAbout228Frames) {
+    engine::Object* o = h.engine->CreateObject("Fade");
+    auto* fade = o->AddComponent<FadeOutIn>();
+    engine::Object* child = h.engine->CreateObject("Group", o);
+    auto* group = child->AddComponent<engine::CanvasGroup>();
+    engine::Handle<engine::Object> alive(o);
+    h.Frames(1);
+    fade->StartFadeOut();
+    h.Frames(226);
+    ASSERT_TRUE(alive) << group->alpha;
+    h.Frames(4);
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(OverlaysTest, NotchedScreenInsetOnlyForItsExactSize) {
+    engine::Object* o = h.engine->CreateObject("Safe", &h.hud().object());
+    auto* inset = o->AddComponent<AutoSetAnchorPosForIphonex>();
+    engine::RectTransform& rt = engine::RectOf(*o);
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    EXPECT_FALSE(inset->Apply(1124, 2436));
+    EXPECT_EQ(rt.sizeDelta.x, 0.0f);
+    EXPECT_TRUE(inset->Apply(2436, 1125));
+    EXPECT_NEAR(rt.sizeDelta.x, -2.0f * 720.0f / 1125.0f * 132.0f, 1e-3f);
+}
+
+} // namespace
+} // namespace control::testing
