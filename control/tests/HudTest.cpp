@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(HudTest, OnlyTheLevelsKindsHaveButtons) {
-    // Level4 lets the player build BRANTOR and PIKOVAR.
-    const bool shown[] = {false, true, false, true, false, false};
+    // Level4 lets the player build MINER, BRANTOR and PIKOVAR.
+    const bool shown[] = {true, true, false, true, false, false};
     for (size_t i = 0; i < HudController::BUILD_BUTTON_COUNT; ++i) {
         SCOPED_TRACE(i);
         engine::Object* button = h.hud().unitBuildButtons[i].get();
