@@ -8,7 +8,9 @@
 #include "battle/GamePool.h"
 #include "battle/LayerExtent.h"
 #include "battle/Team.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -65,6 +67,8 @@ std::string AutoplayResult::Line() const {
 }
 
 void RegisterComponents() {
+    engine::RegisterAnimationComponents();
+    engine::RegisterRenderComponents();
     auto& r = engine::ComponentRegistry::Global();
     r.Register<GameController>("GameController");
     r.Register<GamePool>("GamePool");

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "units/Barricade.h"
 #include "units/HitFeedback.h"
 #include "units/Statue.h"
@@ -38,6 +39,7 @@ void GameController::Configure(const engine::Fields& fields) {
     screenEdgeLeft = fields.ObjectRef("screenEdgeLeft");
     screenEdgeRight = fields.ObjectRef("screenEdgeRight");
     fields.Read("screenEdgeHalfWidth", screenEdgeHalfWidth);
+    cameraObject = fields.ObjectRef("camera");
     fields.Read("cameraSize", camera.orthographicSize);
     fields.Read("cameraY", camera.position.y);
 }
@@ -135,7 +137,16 @@ void GameController::LoadLevel() {
     level->LoadLevel();
 }
 
+void GameController::LateUpdate() {
+    if (!cameraObject) return;
+    engine::Vec3 p = cameraObject->transform().position();
+    cameraObject->transform().SetPosition(engine::Vec3{camera.position.x, camera.position.y, p.z});
+    if (auto* view = cameraObject->GetComponent<engine::Camera>()) view->orthographicSize = camera.orthographicSize;
+}
+
 void GameController::Start() {
+    if (cameraObject)
+        if (auto* view = cameraObject->GetComponent<engine::Camera>()) camera.aspect = view->aspect;
     GamePool::Init(engine(), false);
     instance = this;
     LoadLevel();
@@ -190,9 +201,37 @@ void GameController::FixedUpdate() {
     if (enemyTeam) enemyTeam->StepTeam();
 }
 
+void GameController::PanCameraByInput() {
+    float now = engine().time().unscaledTime;
+    if (auto* input = engine().Get<engine::InputSystem>()) {
+        constexpr float KEY_PAN_SPEED = 14.0f; // world units per real second
+        float dt = engine().time().unscaledDeltaTime;
+        float pan = 0.0f;
+        if (input->GetKey(engine::Key::LEFT_ARROW) || input->GetKey(engine::Key::A)) pan -= KEY_PAN_SPEED * dt;
+        if (input->GetKey(engine::Key::RIGHT_ARROW) || input->GetKey(engine::Key::D)) pan += KEY_PAN_SPEED * dt;
+        if (input->GetMouseButton(engine::MOUSE_LEFT) && !input->GetMouseButtonDown(engine::MOUSE_LEFT)) {
+            const auto& touches = input->Touches();
+            // Screen pixels to world units: the screen is 1280 pixels wide.
+            if (!touches.empty()) pan -= touches[0].deltaPosition.x * ScreenWidth() / 1280.0f;
+        }
+        if (pan != 0.0f) {
+            lastCameraInputTime = now;
+            SetCameraPosition(camera.position.x + pan, 1.0f);
+            if (level) level->UpdateBackgroundParallax();
+            return;
+        }
+    }
+    // Autoplay shows the player's front: its foremost unit, a little ahead of it.
+    if (autoplay && !winningTeam && friendlyTeam && now - lastCameraInputTime > 3.0f) {
+        units::Unit* front = friendlyTeam->foremostUnit;
+        if (front) SetCameraPosition(engine::Lerp(camera.position.x, front->X() + 3.0f, 0.02f), 1.0f);
+    }
+}
+
 void GameController::Update() {
     if (auto* input = engine().Get<engine::InputSystem>())
         if (input->GetKeyDown(engine::Key::ESCAPE) && !winningTeam) services.hud->TogglePauseMenu();
+    PanCameraByInput();
     // The timed gold offer. A period that is not a positive, finite number means no offer.
     float period = services.bridge->DialogPopTime();
     if (period > 0.0f && std::isfinite(period) && friendlyTeam && level) {

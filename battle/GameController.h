@@ -49,6 +49,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // ---- geometry ----
@@ -66,6 +67,9 @@ public:
     void SetCameraPosition(float x, float t);
     void ScrollRectMove(engine::Vec2 normalised);
     void SetUpBackgroundScroll();
+    // Keys (arrows, A/D) and a mouse drag pan the camera the way dragging the background
+    // scroll view does; in autoplay, left alone for a while, it follows the front.
+    void PanCameraByInput();
     float CameraX() const { return camera.position.x; }
 
     // ---- battle ----
@@ -93,6 +97,8 @@ public:
 
     BattleServices services;
     CameraView camera;
+    // The scene's camera object, which follows `camera` (none in headless tests).
+    engine::Object* cameraObject = nullptr;
     std::unique_ptr<Team> friendlyTeam, enemyTeam;
     units::Statue* friendlyStatue = nullptr;
     units::Statue* enemyStatue = nullptr;
@@ -121,6 +127,7 @@ public:
     BaseLevel* level = nullptr;
     // Computer against computer: the player's side gets a team AI too.
     bool autoplay = false;
+    float lastCameraInputTime = -100.0f;
     // Game time of the decision and the battle start, for the result line.
     float decidedAt = 0.0f;
     float startedAt = 0.0f;

@@ -1,91 +1,60 @@
 #pragma once
-// The body animation of a unit: an animation state with tracks 0 and 1, named clips with a
-// duration and timed events, a global time scale, queued entries and fades. The clips come
-// from the unit's skeleton file in content/Skeletons (its "animations" table: duration in
-// seconds and events with a name, a string and a float). It stands in for the skeletal
-// animation facility until that lands; units reach it only through these operations.
+// The unit's view of its body animation: the skeletal animation on the same object (tracks
+// 0 and 1, events, skin, slots, mirroring), with the few operations the unit rules use.
+// Timing and events are the skeletal animation's; this only names them in the unit's terms
+// and keeps extra animations built at run time (the arms-only run).
+#include "engine/animation/AnimationState.h"
 #include "engine/core/Component.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+
+namespace engine {
+class SkeletonAnimation;
+}
 
 namespace units {
 
-struct AnimationEvent {
-    float time = 0.0f;
-    std::string name;
-    std::string stringValue;
-    float floatValue = 0.0f;
-};
-
-struct AnimationClip {
-    std::string name;
-    float duration = 1.0f;
-    std::vector<AnimationEvent> events;
-};
-
-struct TrackEntry {
-    const AnimationClip* clip = nullptr;
-    std::string animationName;
-    bool loop = false;
-    float timeScale = 1.0f;
-    float trackTime = 0.0f;
-    float animationEnd = 1.0f;
-    std::shared_ptr<TrackEntry> next;
-    // Fading to empty: seconds left and total.
-    float fadeLeft = -1.0f;
-    // Animation time: wrapped when looping, clamped otherwise.
-    float AnimationTime() const;
-};
-
-struct SkeletonClips {
-    std::map<std::string, AnimationClip> clips;
-    std::vector<std::string> slots;
-    std::vector<std::string> skins;
-};
+using TrackEntry = engine::TrackEntry;
+using AnimationEvent = engine::AnimationEvent;
 
 class AnimationTracks : public engine::Component {
 public:
-    static constexpr int TRACK_COUNT = 2;
-
-    void Configure(const engine::Fields& fields) override;
     void Awake() override;
-    void Update() override;
 
-    const AnimationClip* FindClip(const std::string& name) const;
-    // Sets the animation on a track (restarting it); an unknown name plays a 1-s clip.
+    // Sets the animation on a track (restarting it); null for an unknown name (logged).
     TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
+    // Queues after the track's last entry, starting when that one ends.
     TrackEntry* AddAnimation(int track, const std::string& name, bool loop);
     void ClearTrack(int track);
     void SetEmptyAnimation(int track, float mixSeconds);
+    // The current entry; a track fading to empty reads as empty.
     TrackEntry* GetCurrent(int track) const;
-    // Builds a clip of the same length named newName (the arms-only run, for blocking).
+    // Builds newName from the bone timelines of `from` whose bone names contain "arm".
     bool CopyClip(const std::string& from, const std::string& newName);
+    bool HasAnimation(const std::string& name) const;
 
-    // Skin, slots and attachments, kept as names for the drawing layer.
-    void SetSkin(const std::string& name) { skin = name; }
+    void SetSkin(const std::string& name);
+    // An empty attachment empties the slot. False when the slot or attachment is missing.
     bool SetAttachment(const std::string& slot, const std::string& attachment);
     std::string GetAttachment(const std::string& slot) const;
     bool HasSlot(const std::string& slot) const;
-    void ResetPose() {}
+    void ResetPose();
 
-    float timeScale = 1.0f;
-    float scaleX = 1.0f; // the skeleton's x scale (mirroring)
-    std::string skeletonName;
-    std::string skin;
-    std::map<std::string, std::string> attachments;
+    float TimeScale() const;
+    void SetTimeScale(float value);
+    float ScaleX() const;
+    void SetScaleX(float value);
+
     std::function<void(TrackEntry&, const AnimationEvent&)> onEvent;
-
-    // Advances the tracks by seconds of game time (called by Update each frame).
-    void Advance(float seconds);
+    engine::SkeletonAnimation* skeletonAnimation = nullptr;
 
 private:
-    std::shared_ptr<const SkeletonClips> data;
-    std::shared_ptr<TrackEntry> tracks[TRACK_COUNT];
-    std::map<std::string, AnimationClip> extraClips;
+    engine::AnimationState* State() const;
+    std::map<std::string, std::shared_ptr<const engine::Animation>> extraClips;
+    int listenerId = 0;
 };
 
 } // namespace units

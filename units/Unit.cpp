@@ -143,7 +143,7 @@ void Unit::Init(battle::Team* side) {
         lifeDefaults.scale = transform().localScale;
         lifeDefaults.captured = true;
         CreateHealthBar();
-        if (bodyAnimation) bodyAnimation->timeScale = 1.0f;
+        if (bodyAnimation) bodyAnimation->SetTimeScale(1.0f);
         hasBeenFrozen = false;
         isSlowed = false;
         lastHealthChangeTime = now;
@@ -178,7 +178,7 @@ void Unit::Init(battle::Team* side) {
     if (bodyAnimation) {
         bodyAnimation->ClearTrack(0);
         bodyAnimation->ClearTrack(1);
-        bodyAnimation->timeScale = 1.0f;
+        bodyAnimation->SetTimeScale(1.0f);
     }
 
     ResetPose();
@@ -312,14 +312,14 @@ void Unit::Kill(bool headShot, int direction, bool spearHeadShot) {
     }
     if (bodyAnimation) {
         PlayAnimation("", false, 1.0f, 1, false);
-        bodyAnimation->timeScale = 1.0f;
+        bodyAnimation->SetTimeScale(1.0f);
     }
     hasBeenFrozen = false;
     const std::string& sound = ((headShot || spearHeadShot) && !headShotDeathSound.empty()) ? headShotDeathSound : deathSound;
     PlaySound(sound, 1.5f, 100, static_cast<int>(battle::SoundChannel::DUCK1));
 
     float f = direction == 1 ? -1.0f : 1.0f;
-    float skeletonScale = bodyAnimation ? bodyAnimation->scaleX : 1.0f;
+    float skeletonScale = bodyAnimation ? bodyAnimation->ScaleX() : 1.0f;
     std::string animation;
     if (headShot && spearHeadShot && !headShotSpearDeathAnimations.empty())
         animation = skeletonScale != f ? headShotSpearFrontDeathAnimation : RandomEntry(headShotSpearDeathAnimations);

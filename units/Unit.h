@@ -25,13 +25,18 @@ namespace ai {
 class UnitAI;
 }
 
+namespace engine {
+class TrackEntry;
+struct AnimationEvent;
+} // namespace engine
+
 namespace units {
 
 class UnitBody;
 class AnimationTracks;
 class HealthBar;
-struct TrackEntry;
-struct AnimationEvent;
+using TrackEntry = engine::TrackEntry;
+using AnimationEvent = engine::AnimationEvent;
 
 enum class DamageKind { NORMAL = 0, FIRE = 1, CRIT = 2, POISON = 3 };
 

@@ -307,10 +307,10 @@ void Unit::Slow() {
 void Unit::UpdateSlow() {
     if (!isSlowed || !bodyAnimation) return;
     if (Now() - slowStartTime > SLOW_TIME_PERIOD) {
-        bodyAnimation->timeScale = 1.0f;
+        bodyAnimation->SetTimeScale(1.0f);
         isSlowed = false;
     } else if (!IsFalling()) {
-        bodyAnimation->timeScale = GetSlowTimeScale();
+        bodyAnimation->SetTimeScale(GetSlowTimeScale());
     }
 }
 
@@ -324,15 +324,15 @@ void Unit::Freeze() {
 void Unit::UpdateFreeze() {
     if (!hasBeenFrozen || !bodyAnimation) return;
     if (Now() - freezeStartTime > FREEZE_TIME_PERIOD) {
-        bodyAnimation->timeScale = 1.0f;
+        bodyAnimation->SetTimeScale(1.0f);
         hasBeenFrozen = false;
     } else if (!IsFalling()) {
-        if (bodyAnimation->timeScale < 0.1f) {
+        if (bodyAnimation->TimeScale() < 0.1f) {
             if (rigidbody2d) rigidbody2d->velocity = {};
-            bodyAnimation->timeScale = 0.0f;
+            bodyAnimation->SetTimeScale(0.0f);
         } else {
             freezeTimeScale = engine::Lerp(freezeTimeScale, FREEZE_TIMESCALE, engine().time().deltaTime * 4.0f);
-            bodyAnimation->timeScale = freezeTimeScale;
+            bodyAnimation->SetTimeScale(freezeTimeScale);
         }
     }
 }

@@ -31,7 +31,7 @@ bool Unit::TrackPlays(int track, const std::vector<std::string>& list, float fra
     TrackEntry* e = bodyAnimation->GetCurrent(track);
     if (!e || !InList(list, e->animationName)) return false;
     float t = e->AnimationTime();
-    return strictLess ? t < fractionOfEnd * e->animationEnd : t <= fractionOfEnd * e->animationEnd;
+    return strictLess ? t < fractionOfEnd * e->AnimationEnd() : t <= fractionOfEnd * e->AnimationEnd();
 }
 
 bool Unit::IsRunning() {
@@ -44,7 +44,7 @@ bool Unit::IsInIdleAnimation() {
     if (!bodyAnimation) return false;
     TrackEntry* e = bodyAnimation->GetCurrent(0);
     if (!e || !InList(idleAnimations, e->animationName)) return false;
-    return e->loop || e->AnimationTime() < 0.95f * e->animationEnd;
+    return e->loop || e->AnimationTime() < 0.95f * e->AnimationEnd();
 }
 bool Unit::IsAttacking(bool strict) {
     float f = strict ? 0.85f : 0.95f;
@@ -60,20 +60,20 @@ bool Unit::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() {
         !InList(attackWhileBlockingAnimations, e->animationName))
         return false;
     float t = e->AnimationTime();
-    return t > 0.4f * e->animationEnd && t < 0.8f * e->animationEnd;
+    return t > 0.4f * e->AnimationEnd() && t < 0.8f * e->AnimationEnd();
 }
 bool Unit::IsInBlockAnimation() {
     if (!bodyAnimation) return false;
     TrackEntry* t0 = bodyAnimation->GetCurrent(0);
     TrackEntry* t1 = bodyAnimation->GetCurrent(1);
-    return t0 && t1 && InList(blockAnimations, t1->animationName) && t0->AnimationTime() < 0.9f * t1->animationEnd;
+    return t0 && t1 && InList(blockAnimations, t1->animationName) && t0->AnimationTime() < 0.9f * t1->AnimationEnd();
 }
 bool Unit::IsInBlockTransition() {
     if (!bodyAnimation) return false;
     TrackEntry* t0 = bodyAnimation->GetCurrent(0);
     TrackEntry* t1 = bodyAnimation->GetCurrent(1);
     return t0 && t1 && !neutralAnimationAfterBlocking.empty() && t1->animationName == neutralAnimationAfterBlocking &&
-           t0->AnimationTime() < 0.9f * t1->animationEnd;
+           t0->AnimationTime() < 0.9f * t1->AnimationEnd();
 }
 bool Unit::IsRunAnimation(const std::string& animation) const {
     return !runAnimations.empty() && runAnimations[0] == animation;
@@ -115,7 +115,7 @@ void Unit::UpdateDrag() {
     float drag;
     float now = Now();
     if (IsFalling()) {
-        if (bodyAnimation) bodyAnimation->timeScale = 1.0f;
+        if (bodyAnimation) bodyAnimation->SetTimeScale(1.0f);
         TrackEntry* e = bodyAnimation ? bodyAnimation->GetCurrent(0) : nullptr;
         drag = (e && e->trackTime < 0.8f) ? 0.0f : 4.0f;
     } else if (IsStunned()) {
@@ -125,7 +125,7 @@ void Unit::UpdateDrag() {
     } else {
         drag = now - lastRunTime > 1.0f ? staticDrag : stoppingDrag;
     }
-    float speed = bodyAnimation ? bodyAnimation->timeScale : 1.0f;
+    float speed = bodyAnimation ? bodyAnimation->TimeScale() : 1.0f;
     rigidbody2d->drag = drag / engine::Clamp(speed, 0.00001f, 1.0f);
 }
 
@@ -175,7 +175,7 @@ void Unit::Attack() {
         TrackEntry* e = bodyAnimation ? bodyAnimation->GetCurrent(0) : nullptr;
         if (e && InList(attackAnimations, e->animationName)) {
             float t = e->AnimationTime();
-            if (t >= 0.85f * e->animationEnd && t <= 0.95f * e->animationEnd) PlayAnimation(name, false, speed, 0, true);
+            if (t >= 0.85f * e->AnimationEnd() && t <= 0.95f * e->AnimationEnd()) PlayAnimation(name, false, speed, 0, true);
         }
     }
     if (ai && ai->target && !IsUserControlled()) directionFacing = engine::Sign(ai->target->X() - X());
@@ -232,7 +232,7 @@ bool Unit::ScriptedPose() {
             rigidbody2d->drag = runningDrag;
             rigidbody2d->AddForce({runPower * -static_cast<float>(team->direction), 0.0f});
         }
-        if (bodyAnimation) bodyAnimation->scaleX = team->direction == 1 ? -1.0f : 1.0f;
+        if (bodyAnimation) bodyAnimation->SetScaleX(team->direction == 1 ? -1.0f : 1.0f);
         TrackEntry* e = bodyAnimation ? bodyAnimation->GetCurrent(0) : nullptr;
         if (!runAnimations.empty() && !(e && e->animationName == runAnimations[0])) {
             PlayAnimation("", false, 1.0f, 1, false);
@@ -310,7 +310,7 @@ void Unit::Update() {
     // 5. facing
     float speed = Velocity().Length();
     if (!attacking && speed > 0.2f && now - lastRunTime < 0.5f) directionFacing = desiredFacing;
-    if (bodyAnimation) bodyAnimation->scaleX = directionFacing == -1.0f ? -1.0f : 1.0f;
+    if (bodyAnimation) bodyAnimation->SetScaleX(directionFacing == -1.0f ? -1.0f : 1.0f);
     // 6. depth
     float y = Y();
     if (bodyAnimation) bodyAnimation->transform().localScale = originalScale * GameController::BattlefieldScale(y);
@@ -355,7 +355,7 @@ void Unit::FixedUpdate() {
     UpdateBurn();
     UpdateSlow();
     UpdateFreeze();
-    if (IsDeadOrFalling() && bodyAnimation) bodyAnimation->timeScale = 1.0f;
+    if (IsDeadOrFalling() && bodyAnimation) bodyAnimation->SetTimeScale(1.0f);
     if (IsFrozen()) return;
     GameController* gc = GameController::instance;
     float d = static_cast<float>(team->direction);

@@ -111,7 +111,7 @@ TEST(DamageTest, HeadShotByASpearUnitPicksASpearDeath) {
     Fight f;
     Unit* victim = f.Spawn(f.h->computer());
     Unit* thrower = f.Spawn(f.h->player(), UnitType::PIKOVAR);
-    victim->bodyAnimation->scaleX = 1.0f;
+    victim->bodyAnimation->SetScaleX(1.0f);
     // The blow travels toward -x: f = +1 equals the skeleton's x scale, so a random entry.
     victim->Damage(1e4f, -1.0f, thrower, true, true, DamageKind::NORMAL);
     const std::string& played = victim->bodyAnimation->GetCurrent(0)->animationName;
@@ -198,9 +198,9 @@ TEST(StatusTest, SlowHalvesTheAnimationForASecond) {
     Unit* u = f.Spawn(f.h->computer());
     u->Slow();
     f.h->Frames(30);
-    EXPECT_FLOAT_EQ(u->bodyAnimation->timeScale, 0.5f);
+    EXPECT_FLOAT_EQ(u->bodyAnimation->TimeScale(), 0.5f);
     f.h->Frames(45);
-    EXPECT_FLOAT_EQ(u->bodyAnimation->timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(u->bodyAnimation->TimeScale(), 1.0f);
     EXPECT_FALSE(u->IsSlowed());
 }
 

@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+# Run from the repository root: python3 units/tools/MakeSkeletons.py
+# Writes the soldier, statue and barricade skeletons: shaded vector figures and their
+# animations, with the events the unit rules rely on ("Hit", "Sound").
+import json
+S = 0.72  # scale of the figure against the demo proportions
+E = [0.4, 0, 0.6, 1]
+
+def k(t, **v):
+    d = {"time": round(t, 3)}; d.update(v); d["curve"] = E; return d
+def rot(*pairs): return {"rotate": [k(t, angle=a) for t, a in pairs]}
+def tr(*tri): return {"translate": [k(t, x=x, y=y) for t, x, y in tri]}
+def bones_of(**b):
+    out = {}
+    for name, tl in b.items():
+        out.setdefault(name, {}).update(tl)
+    return out
+
+bones = [
+    {"name": "root"},
+    {"name": "hip", "parent": "root", "y": round(0.85 * S, 3)},
+    {"name": "thighBack", "parent": "hip", "x": -0.02, "rotation": -90, "length": round(0.42 * S, 3)},
+    {"name": "shinBack", "parent": "thighBack", "x": round(0.42 * S, 3), "length": round(0.43 * S, 3)},
+    {"name": "thighFront", "parent": "hip", "x": 0.02, "rotation": -90, "length": round(0.42 * S, 3)},
+    {"name": "shinFront", "parent": "thighFront", "x": round(0.42 * S, 3), "length": round(0.43 * S, 3)},
+    {"name": "torso", "parent": "hip", "rotation": 90, "length": round(0.5 * S, 3)},
+    {"name": "head", "parent": "torso", "x": round(0.52 * S, 3), "length": round(0.3 * S, 3)},
+    {"name": "armBack", "parent": "torso", "x": round(0.45 * S, 3), "y": 0.03, "rotation": 180, "length": round(0.28 * S, 3)},
+    {"name": "forearmBack", "parent": "armBack", "x": round(0.28 * S, 3), "rotation": 15, "length": round(0.26 * S, 3)},
+    {"name": "armFront", "parent": "torso", "x": round(0.45 * S, 3), "y": -0.03, "rotation": 180, "length": round(0.28 * S, 3)},
+    {"name": "forearmFront", "parent": "armFront", "x": round(0.28 * S, 3), "rotation": 15, "length": round(0.26 * S, 3)},
+]
+L = {b["name"]: b.get("length", 0) for b in bones}
+slots = [
+    ("root", "root", None), ("weapon", "forearmBack", "sword"), ("Swoosh", "forearmBack", None),
+    ("armBack", "armBack", "armBack"), ("forearmBack", "forearmBack", "forearmBack"),
+    ("thighBack", "thighBack", "thighBack"), ("shinBack", "shinBack", "shinBack"),
+    ("Quiver1", "torso", None), ("torso", "torso", "torso"), ("bag", "torso", None),
+    ("head", "head", "head"), ("helm", "head", "helm-iron"),
+    ("thighFront", "thighFront", "thighFront"), ("shinFront", "shinFront", "shinFront"),
+    ("armFront", "armFront", "armFront"), ("forearmFront", "forearmFront", "forearmFront"),
+    ("Arrow1", "forearmFront", None),
+]
+slot_json = [dict({"name": n, "bone": b}, **({"attachment": a} if a else {})) for n, b, a in slots]
+
+SKIN_TONE = [0.78, 0.58, 0.44]
+DARK = [0.16, 0.14, 0.13]
+def cap(a, b, r, c): return {"type": "capsule", "from": a, "to": b, "radius": r, "color": c}
+def circ(c0, r, c): return {"type": "circle", "center": c0, "radius": r, "color": c}
+def poly(pts, c, g=None):
+    d = {"type": "polygon", "points": pts, "color": c}
+    if g: d["gradient"] = {"from": g[0], "to": g[1], "direction": g[2]}
+    return d
+def line(pts, w, ew, c, ec): return {"type": "line", "points": pts, "width": w, "endWidth": ew, "color": c, "endColor": ec}
+def shade(c, f): return [round(min(1, x * f), 3) for x in c]
+
+def body(team):
+    # team colour: cloth and shield paint
+    cloth = team
+    tl = L["torso"]
+    return {
+        "armBack": {"armBack": [cap([0, 0], [L["armBack"], 0], 0.036, shade(cloth, 0.6))]},
+        "forearmBack": {"forearmBack": [cap([0, 0], [L["forearmBack"], 0], 0.03, SKIN_TONE), circ([L["forearmBack"], 0], 0.038, shade(SKIN_TONE, 0.9))]},
+        "thighBack": {"thighBack": [cap([0, 0], [L["thighBack"], 0], 0.042, shade(DARK, 0.8))]},
+        "shinBack": {"shinBack": [cap([0, 0], [L["shinBack"], 0], 0.034, shade(DARK, 0.8)), poly([[L["shinBack"] + 0.02, -0.04], [L["shinBack"] + 0.02, 0.12], [L["shinBack"] - 0.02, 0.12], [L["shinBack"] - 0.04, -0.03]], [0.25, 0.17, 0.1])]},
+        "torso": {"torso": [
+            poly([[0, 0.1], [0, -0.1], [tl, -0.12], [tl, 0.11]], cloth, (shade(cloth, 0.55), shade(cloth, 1.2), [0, -1])),
+            poly([[tl * 0.3, 0.105], [tl * 0.3, -0.105], [tl * 0.95, -0.12], [tl * 0.95, 0.115]], [0.62, 0.64, 0.68], ([0.4, 0.42, 0.46], [0.85, 0.87, 0.9], [0, -1])),
+            poly([[0, 0.11], [0, -0.11], [0.05, -0.11], [0.05, 0.11]], [0.35, 0.22, 0.1])]},
+        "head": {"head": [circ([0.11, 0], 0.1, SKIN_TONE), circ([0.13, -0.05], 0.018, DARK)]},
+        "thighFront": {"thighFront": [cap([0, 0], [L["thighFront"], 0], 0.045, DARK)]},
+        "shinFront": {"shinFront": [cap([0, 0], [L["shinFront"], 0], 0.036, DARK), poly([[L["shinFront"] + 0.02, -0.04], [L["shinFront"] + 0.02, 0.12], [L["shinFront"] - 0.02, 0.12], [L["shinFront"] - 0.04, -0.03]], [0.3, 0.2, 0.12])]},
+        "armFront": {"armFront": [cap([0, 0], [L["armFront"], 0], 0.038, cloth)]},
+        "forearmFront": {"forearmFront": [cap([0, 0], [L["forearmFront"], 0], 0.032, SKIN_TONE), circ([L["forearmFront"], 0], 0.04, SKIN_TONE)]},
+        "helm": {
+            "helm-iron": [poly([[0.06, 0.13], [0.06, -0.13], [0.17, -0.11], [0.23, -0.03], [0.23, 0.05], [0.17, 0.12]], [0.6, 0.62, 0.66], ([0.35, 0.37, 0.4], [0.85, 0.87, 0.9], [1, 0])),
+                          poly([[0.04, 0.14], [0.04, -0.15], [0.07, -0.15], [0.07, 0.14]], [0.4, 0.41, 0.44])],
+            "helm-crest": [poly([[0.06, 0.13], [0.06, -0.13], [0.17, -0.11], [0.23, -0.03], [0.23, 0.05], [0.17, 0.12]], [0.7, 0.6, 0.35], ([0.45, 0.36, 0.18], [0.92, 0.8, 0.5], [1, 0])),
+                           poly([[0.2, 0.1], [0.3, 0.14], [0.34, 0.02], [0.3, -0.12], [0.21, -0.06]], cloth)],
+            "helm-gold": [poly([[0.06, 0.14], [0.06, -0.14], [0.18, -0.12], [0.25, -0.03], [0.25, 0.06], [0.18, 0.13]], [0.9, 0.72, 0.25], ([0.6, 0.42, 0.1], [1, 0.9, 0.5], [1, 0])),
+                          poly([[0.22, 0.08], [0.38, 0.02], [0.22, -0.04]], cloth)]},
+        "Arrow1": {"shield-round": [circ([L["forearmFront"] * 0.6, 0.02], 0.17, [0.35, 0.22, 0.12]), circ([L["forearmFront"] * 0.6, 0.02], 0.145, cloth), circ([L["forearmFront"] * 0.6, 0.02], 0.04, [0.8, 0.8, 0.82])]},
+    }
+
+weapons = {
+    "sword": [cap([L["forearmBack"], -0.05], [L["forearmBack"], 0.04], 0.016, [0.35, 0.22, 0.1]),
+              line([[L["forearmBack"], 0.05], [L["forearmBack"], 0.55]], 0.04, 0.012, [0.88, 0.9, 0.95], [0.6, 0.63, 0.7]),
+              poly([[L["forearmBack"] - 0.07, 0.04], [L["forearmBack"] + 0.07, 0.04], [L["forearmBack"] + 0.07, 0.07], [L["forearmBack"] - 0.07, 0.07]], [0.55, 0.42, 0.15])],
+    "sword-short": [cap([L["forearmBack"], -0.04], [L["forearmBack"], 0.03], 0.015, [0.35, 0.22, 0.1]),
+                    line([[L["forearmBack"], 0.04], [L["forearmBack"], 0.36]], 0.036, 0.012, [0.85, 0.87, 0.92], [0.6, 0.63, 0.7])],
+    "sword-great": [cap([L["forearmBack"], -0.08], [L["forearmBack"], 0.05], 0.02, [0.3, 0.18, 0.08]),
+                    line([[L["forearmBack"], 0.06], [L["forearmBack"], 0.75]], 0.055, 0.015, [0.92, 0.92, 0.98], [0.65, 0.68, 0.75]),
+                    poly([[L["forearmBack"] - 0.1, 0.05], [L["forearmBack"] + 0.1, 0.05], [L["forearmBack"] + 0.1, 0.09], [L["forearmBack"] - 0.1, 0.09]], [0.9, 0.72, 0.25])],
+    "spear": [line([[L["forearmBack"], -0.35], [L["forearmBack"], 0.7]], 0.026, 0.022, [0.45, 0.3, 0.15], [0.55, 0.38, 0.2]),
+              poly([[L["forearmBack"] - 0.035, 0.68], [L["forearmBack"] + 0.035, 0.68], [L["forearmBack"], 0.86]], [0.82, 0.84, 0.9])],
+}
+BLUE = [0.2, 0.38, 0.78]
+RED = [0.75, 0.16, 0.13]
+skins = {"default": dict(body(BLUE), weapon=weapons)}
+for name, col in (("sword", BLUE), ("spear", BLUE), ("general", [0.2, 0.3, 0.6]),
+                  ("sword-enemy", RED), ("spear-enemy", RED), ("general-enemy", [0.55, 0.1, 0.1])):
+    skins[name] = body(col)
+
+# ---- animations ----
+A = {}
+def anim(name, bones_tl, events=None, duration=None):
+    a = {"bones": bones_tl}
+    if events: a["events"] = events
+    if duration:  # a last key at the duration keeps the length
+        a["bones"].setdefault("root", {}).setdefault("rotate", [k(0, angle=0), k(duration, angle=0)])
+    A[name] = a
+ev = lambda t, n, **x: dict({"time": t, "name": n}, **x)
+step = lambda t: ev(t, "Sound", string="Step", float=0.5)
+
+anim("Stand", bones_of(hip=tr((0, 0, 0), (0.6, 0, -0.012), (1.2, 0, 0)), torso=rot((0, 0), (0.6, 2), (1.2, 0)),
+                       armBack=rot((0, 10), (0.6, 14), (1.2, 10)), armFront=rot((0, -8), (0.6, -5), (1.2, -8))))
+anim("Idle-Look", bones_of(head=rot((0, 0), (0.6, 18), (1.6, 18), (2.4, 0)), torso=rot((0, 0), (1.2, 3), (2.4, 0))))
+def run(name, d, swing, lean, extra=None, events=True):
+    b = bones_of(hip=tr((0, 0, 0), (d / 4, 0, 0.03), (d / 2, 0, 0), (3 * d / 4, 0, 0.03), (d, 0, 0)),
+                 torso=rot((0, -lean), (d, -lean)),
+                 thighFront=rot((0, swing), (d / 2, -swing), (d, swing)), thighBack=rot((0, -swing), (d / 2, swing), (d, -swing)),
+                 shinFront=rot((0, -10), (d / 4, -50), (d / 2, -15), (d, -10)), shinBack=rot((0, -15), (d / 2, -10), (3 * d / 4, -50), (d, -15)),
+                 armFront=rot((0, -swing * 0.8), (d / 2, swing * 0.8), (d, -swing * 0.8)), armBack=rot((0, swing * 0.8), (d / 2, -swing * 0.8), (d, swing * 0.8)))
+    if extra: b.update(extra)
+    anim(name, b, [step(d / 4), step(3 * d / 4)] if events else None)
+run("Run", 0.6, 35, 12)
+run("Walk", 0.9, 22, 4)
+run("Sword-Run-Block", 0.6, 30, 8, {"armFront": rot((0, 95), (0.6, 95)), "armBack": rot((0, 120), (0.6, 120))})
+run("Pikovar-Run-Block", 0.6, 30, 8, {"armFront": rot((0, 85), (0.6, 85)), "forearmFront": rot((0, 20), (0.6, 20)), "armBack": rot((0, 60), (0.6, 60))})
+
+def swing(name, d, hit, up, down, lean=8, events=None, extra=None):
+    b = bones_of(armBack=rot((0, 0), (hit * 0.6, up), (hit, down), (d, 0)),
+                 forearmBack=rot((0, 0), (hit * 0.6, 40), (hit, -30), (d, 0)),
+                 torso=rot((0, 0), (hit * 0.6, 6), (hit, -lean - 10), (d, 0)),
+                 hip=tr((0, 0, 0), (hit, 0.05, -0.03), (d, 0, 0)),
+                 thighFront=rot((0, 0), (hit, 25), (d, 0)), thighBack=rot((0, 0), (hit, -12), (d, 0)),
+                 armFront=rot((0, 0), (hit * 0.6, 40), (hit, -10), (d, 0)))
+    if extra: b.update(extra)
+    anim(name, b, events or [ev(hit * 0.7, "Sound", string="Swoosh", float=0.6), ev(hit, "Hit")])
+swing("Sword-Attack1", 0.9, 0.45, 190, 80)
+swing("Sword-Attack2", 1.0, 0.5, 160, 60)
+swing("Sword-Attack-Block", 0.8, 0.4, 150, 70, extra={"armFront": rot((0, 95), (0.8, 95))})
+swing("Control-Unit1", 0.8, 0.5, 200, 200, events=[ev(0.3, "Sound", string="Swoosh", float=0.4)])
+def thrust(name, d, hit, extra=None, events=None):
+    b = bones_of(armBack=rot((0, 0), (hit * 0.6, 60), (hit, 95), (d, 0)),
+                 forearmBack=rot((0, 0), (hit * 0.6, 60), (hit, -20), (d, 0)),
+                 torso=rot((0, 0), (hit * 0.6, 4), (hit, -14), (d, 0)),
+                 hip=tr((0, 0, 0), (hit * 0.6, -0.03, 0), (hit, 0.07, -0.02), (d, 0, 0)),
+                 thighFront=rot((0, 0), (hit, 30), (d, 0)), thighBack=rot((0, 0), (hit, -15), (d, 0)))
+    if extra: b.update(extra)
+    anim(name, b, events or [ev(hit, "Hit")])
+thrust("Spear-Attack1", 0.95, 0.5)
+thrust("Spear-Attack2", 1.05, 0.55)
+thrust("Pikovar-Block-Attack2", 0.85, 0.45, {"armFront": rot((0, 85), (0.85, 85)), "forearmFront": rot((0, 20), (0.85, 20))})
+anim("Spear-Throw", bones_of(armBack=rot((0, 0), (0.3, 200), (0.42, 120), (0.55, 70), (0.85, 0)),
+                             forearmBack=rot((0, 0), (0.3, 30), (0.42, -20), (0.85, 0)),
+                             torso=rot((0, 0), (0.3, 14), (0.42, -16), (0.85, 0)),
+                             thighFront=rot((0, 0), (0.3, 20), (0.42, 35), (0.85, 0)),
+                             hip=tr((0, 0, 0), (0.3, -0.05, 0), (0.42, 0.06, -0.02), (0.85, 0, 0))),
+     [ev(0.3, "Sound", string="Swoosh", float=0.6), ev(0.42, "Hit")])
+anim("Sword-Jump-Attack", bones_of(hip=tr((0, 0, 0), (0.25, 0, -0.08), (0.45, 0.05, 0.32), (0.62, 0.08, 0.02), (1.1, 0, 0)),
+                                   armBack=rot((0, 0), (0.45, 200), (0.6, 70), (1.1, 0)),
+                                   forearmBack=rot((0, 0), (0.45, 40), (0.6, -30), (1.1, 0)),
+                                   thighFront=rot((0, 0), (0.45, 60), (0.62, 30), (1.1, 0)), shinFront=rot((0, 0), (0.45, -80), (0.62, -20), (1.1, 0)),
+                                   thighBack=rot((0, 0), (0.45, 30), (0.62, -10), (1.1, 0)), shinBack=rot((0, 0), (0.45, -90), (1.1, 0)),
+                                   torso=rot((0, 0), (0.45, 8), (0.6, -20), (1.1, 0))),
+     [ev(0.45, "Sound", string="Swoosh", float=0.8), ev(0.6, "Hit")])
+def guard(name, d, front, back, extra=None):
+    b = bones_of(armFront=rot((0, front), (d, front)), armBack=rot((0, back), (d, back)))
+    if extra: b.update(extra)
+    anim(name, b)
+guard("Sword-Block", 0.5, 95, 120, {"forearmBack": rot((0, 50), (0.5, 50))})
+guard("Pikovar-Block", 0.5, 85, 60, {"forearmFront": rot((0, 20), (0.5, 20))})
+guard("Pikovar-Block2", 0.5, 100, 70, {"forearmFront": rot((0, 30), (0.5, 30))})
+guard("Block-Neutral", 0.3, 0, 0)
+anim("Sword-Stand-Block", bones_of(hip=tr((0, 0, -0.05), (1.2, 0, -0.05)), thighFront=rot((0, 25), (1.2, 25)), thighBack=rot((0, -20), (1.2, -20)),
+                                   shinFront=rot((0, -25), (1.2, -25)), shinBack=rot((0, -10), (1.2, -10))))
+A["Pikovar-Stand-Block"] = json.loads(json.dumps(A["Sword-Stand-Block"]))
+def death(name, d, angle, head=0, legs=40, fast=1.0):
+    t = d * 0.45 * fast
+    anim(name, bones_of(root=rot((0, 0), (t, angle), (d, angle)),
+                        hip=tr((0, 0, 0), (t, 0, -0.12), (d, 0, -0.14)),
+                        head=rot((0, 0), (t * 0.5, head), (d, head)),
+                        thighFront=rot((0, 0), (t, legs), (d, legs * 0.5)), shinFront=rot((0, 0), (t, -legs), (d, -10)),
+                        armBack=rot((0, 0), (t, 120 if angle > 0 else -40), (d, 100 if angle > 0 else -30)),
+                        armFront=rot((0, 0), (t, 90 if angle > 0 else -60), (d, 80 if angle > 0 else -40))),
+         [ev(t, "Sound", string="BodyFall", float=0.7)])
+death("Death1", 1.3, 88)
+death("Death2", 1.5, -86, legs=60)
+death("Death-Headshot", 1.2, 90, head=45, fast=0.7)
+death("Death-Headshot-Forward", 1.2, -88, head=-35, fast=0.7)
+death("Death-Headshot-Spear", 1.3, 92, head=50, fast=0.6)
+death("Death-Headshot-Pikovar-Spear", 1.3, 95, head=60, fast=0.5)
+death("Death-Headshot-Forward-Spear", 1.3, -90, head=-40, fast=0.6)
+anim("Fall", bones_of(root=rot((0, 0), (0.3, 80), (0.7, 80), (1.0, 0)), hip=tr((0, 0, 0), (0.3, 0, -0.12), (0.7, 0, -0.12), (1.0, 0, 0))))
+anim("Cheering", bones_of(armBack=rot((0, 160), (0.35, 190), (0.7, 160), (1.05, 190), (1.4, 160)),
+                          armFront=rot((0, 170), (0.35, 150), (0.7, 170), (1.05, 150), (1.4, 170)),
+                          hip=tr((0, 0, 0), (0.35, 0, 0.12), (0.7, 0, 0), (1.05, 0, 0.12), (1.4, 0, 0))))
+
+soldier = {"defaultMix": 0.08, "bones": bones, "slots": slot_json, "skins": skins, "animations": A}
+json.dump(soldier, open("content/Skeletons/Soldier.json", "w"), indent=1)
+
+stone = [0.62, 0.6, 0.56]
+statue = {"bones": [{"name": "root"}, {"name": "figure", "parent": "root", "y": 1.1}],
+          "slots": [{"name": "root", "bone": "root"}, {"name": "body", "bone": "root", "attachment": "pedestal"},
+                    {"name": "figure", "bone": "figure", "attachment": "figure"}],
+          "skins": {"default": {
+              "body": {"pedestal": [poly([[-1.0, 0], [1.0, 0], [0.85, 0.35], [-0.85, 0.35]], shade(stone, 0.7), (shade(stone, 0.5), stone, [0, 1])),
+                                    poly([[-0.7, 0.35], [0.7, 0.35], [0.6, 1.1], [-0.6, 1.1]], stone, (shade(stone, 0.6), shade(stone, 1.15), [1, 0]))]},
+              "figure": {"figure": [poly([[-0.35, 0], [0.35, 0], [0.25, 1.2], [-0.25, 1.2]], stone, (shade(stone, 0.65), shade(stone, 1.2), [1, 0])),
+                                    circ([0, 1.45], 0.28, shade(stone, 1.05)),
+                                    line([[0.35, 0.6], [0.6, 2.0]], 0.08, 0.03, shade(stone, 0.9), shade(stone, 1.2)),
+                                    poly([[-0.5, 0.9], [-0.2, 0.9], [-0.2, 0.3], [-0.5, 0.45]], shade(stone, 0.8))]}}},
+          "animations": {"Stand": {"bones": {"figure": rot((0, 0), (10, 0))}}}}
+json.dump(statue, open("content/Skeletons/Statue.json", "w"), indent=1)
+wood = [0.45, 0.3, 0.16]
+stakes = []
+for i in range(7):
+    x = -0.6 + i * 0.2
+    h = 1.6 + (0.15 if i % 2 else 0)
+    stakes.append(poly([[x - 0.09, 0], [x + 0.09, 0], [x + 0.09, h], [x, h + 0.18], [x - 0.09, h]], wood, (shade(wood, 0.6), shade(wood, 1.3), [1, 0])))
+stakes.append(poly([[-0.75, 0.5], [0.75, 0.6], [0.75, 0.75], [-0.75, 0.65]], shade(wood, 0.7)))
+barricade = {"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "root", "attachment": "wall"}],
+             "skins": {"default": {"body": {"wall": stakes}}},
+             "animations": {"Stand": {"bones": {"root": rot((0, 0), (10, 0))}}}}
+json.dump(barricade, open("content/Skeletons/Barricade.json", "w"), indent=1)
