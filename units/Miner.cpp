@@ -124,7 +124,7 @@ void Miner::MineGold(Mine* mine) {
         return;
     }
     const std::string& picked = RandomEntry(mineAnimations);
-    if (current && current->AnimationTime() > 0.85f * current->animationEnd && IsMining()) {
+    if (current && current->AnimationTime() > 0.85f * current->AnimationEnd() && IsMining()) {
         PlayAnimation(picked, false, speed, 0, false);
         PlayAnimation(picked, false, speed, 0, true);
         return;

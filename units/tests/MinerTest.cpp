@@ -306,7 +306,7 @@ TEST(MinerTest, SwingsChainNearTheirEnd) {
     ASSERT_NE(swing, nullptr);
     miner->MineGold(mine);
     EXPECT_EQ(miner->bodyAnimation->GetCurrent(0), swing) << "a repeated call keeps the swing going";
-    swing->trackTime = 0.86f * swing->animationEnd;
+    swing->trackTime = 0.86f * swing->AnimationEnd();
     miner->MineGold(mine);
     TrackEntry* now = miner->bodyAnimation->GetCurrent(0);
     ASSERT_NE(now, nullptr);
