@@ -107,10 +107,10 @@ def build_button(kind, method):
         node("BuildTimer", [at([0.5, 1], [76, 76], [0, -4], [0.5, 1]),
                             image([0.05, 0.04, 0.03, 0.55], "CIRCLE", raycast=False, fillMethod="RADIAL_360",
                                   fillOrigin="TOP", fillClockwise=False, fillAmount=1)], [
-            node("Badge", [at([1, 1], [34, 34], [10, 8], [0.5, 0.5]), image(RED, "CIRCLE", raycast=False)], [
+            node("Badge", [at([1, 1], [30, 30], [-6, -10], [0.5, 0.5]), image(RED, "CIRCLE", raycast=False)], [
                 node("Ring", [fill(2), image([0.95, 0.35, 0.28, 1], "CIRCLE", raycast=False)])]),
         ], active=False),
-        node("QueueCount", [at([1, 1], [34, 34], [1, 12], [0.5, 0.5]), text("0", 20, WHITE)], active=False),
+        node("QueueCount", [at([1, 1], [30, 30], [-14, -14], [0.5, 0.5]), text("0", 18, WHITE)], active=False),
         node("Cost", [rect([0, 0], [1, 0], [0.5, 0], [-10, 28], [0, 5]), image([0.2, 0.15, 0.1, 0.9], radius=8,
                                                                               raycast=False)], [
             node("Coin", [at([0, 0.5], [18, 18], [8, 0], [0, 0.5]), icon("GOLD", GOLD, [0.85, 0.6, 0.1, 1], False)]),
@@ -214,8 +214,8 @@ def hud():
             node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-54, 0], [50, 0]),
                            text("Release unit", 20, PARCHMENT, "MIDDLE_LEFT", term="hud_release")]),
         ], comps=[button([call("/Hud", "DeselectUnit")])]),
-        node("Hint", [at([0.5, 0], [620, 30], [0, 14], [0.5, 0]), image([0.05, 0.04, 0.03, 0.55], radius=10, raycast=False)], [
-            node("Text", [fill(), text("WASD move · Space attack · Q block · F special · double-click to release", 15,
+        node("Hint", [at([0.5, 0], [580, 30], [-60, 14], [0.5, 0]), image([0.05, 0.04, 0.03, 0.55], radius=10, raycast=False)], [
+            node("Text", [fill(), text("WASD move · Space attack · Q block · F special · double-click to release", 14,
                                        PARCHMENT, bold=False, term="hud_controls_hint")])]),
     ], active=False)
     battlefield = node("Battlefield", [
@@ -294,7 +294,7 @@ def audio_toggle(name, label, term, iconName, method, x):
 
 
 def pause_menu():
-    panel = framed("Panel", at([0.5, 0.5], [460, 560], [0, 0]), [
+    panel = framed("Panel", at([0.5, 0.5], [460, 500], [0, 0]), [
         node("Title", [rect([0, 1], [1, 1], [0.5, 1], [0, 60], [0, -22]), text("Paused", 40, GOLD, term="pause_title")]),
         audio_toggle("Music", "Music", "pause_music", "MUSIC", "MusicToggle", -80),
         audio_toggle("Sound", "Sound", "pause_sound", "SOUND", "SoundToggle", 80),

@@ -1,0 +1,109 @@
+// Pictures of the battle HUD without the game runtime: the army view with a build queue, a
+// unit under direct control, the pause menu and the start scroll, each written as a PNG.
+//   hud_shot [--level NAME] OUT_PREFIX      (writes OUT_PREFIX-army.png, -control.png, ...)
+#include "battle/Autoplay.h"
+#include "battle/GameController.h"
+#include "battle/Team.h"
+#include "control/ControlComponents.h"
+#include "control/HudController.h"
+#include "control/UserInterface.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/null/ScriptedInputSource.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderFactory.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/TextMetricsMeasure.h"
+#include "engine/ui/UiSystem.h"
+#include "units/Unit.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool Shot(engine::Engine& engine, engine::RenderSystem& render, const std::string& path) {
+    bool written = false;
+    render.RequestScreenshot(path, [&](bool ok) { written = ok; });
+    engine.Frame(1.0f / 60.0f);
+    std::printf("%s %s\n", written ? "wrote" : "could not write", path.c_str());
+    return written;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string level = "Level4";
+    std::string prefix = "hud";
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--level" && i + 1 < argc) level = argv[++i];
+        else prefix = a;
+    }
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAudioComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterAnimationComponents();
+    engine::RegisterUiComponents();
+    battle::RegisterComponents();
+    control::RegisterComponents();
+    engine::Engine engine{engine::ContentStore(GAME_CONTENT_DIR)};
+    auto input = engine::CreateInputSystem(true);
+    auto* script = dynamic_cast<engine::ScriptedInputSource*>(&input->Source());
+    engine.Set<engine::InputSystem>(input);
+    engine.Set<engine::PhysicsWorld>(engine::CreatePhysicsWorld(engine));
+    engine.Set<engine::AudioSystem>(engine::CreateAudioSystem(true));
+    engine::RenderSettings settings;
+    settings.pixelsWhenHeadless = true;
+    auto* render = engine.Set<engine::RenderSystem>(engine::CreateRenderSystem(engine, true, settings));
+    engine.Set<engine::Localization>(std::make_shared<engine::Localization>(engine.content()));
+    engine::UiSystem* ui = engine::CreateUiSystem(engine);
+    if (render->textMetrics()) ui->SetTextMeasure(std::make_shared<engine::TextMetricsMeasure>(*render->textMetrics()));
+    control::AddHudToBattleScenes(engine);
+    battle::GameController::GameLevel = level;
+    if (!engine.scenes().LoadScene("GameScene")) return 2;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
+    };
+    frames(120);
+    auto* gc = battle::GameController::instance;
+    auto* hud = control::HudController::instance;
+    if (!gc || !hud || !gc->friendlyTeam) return 3;
+    battle::Team& side = *gc->friendlyTeam;
+    side.gold += 1500;
+    side.QueueUnit(units::Unit::Type::BRANTOR);
+    side.QueueUnit(units::Unit::Type::BRANTOR);
+    side.QueueUnit(units::Unit::Type::PIKOVAR);
+    frames(60);
+    bool ok = Shot(engine, *render, prefix + "-army.png");
+
+    // Direct control of the first sword unit, with the joystick pushed forward.
+    units::Unit* sword = nullptr;
+    for (units::Unit* u : side.units)
+        if (u->type == units::Unit::Type::BRANTOR && !u->IsDead()) sword = u;
+    if (sword && control::UserInterface::instance) {
+        control::UserInterface::instance->SetUnitSelected(sword);
+        frames(2);
+        script->MouseDown({175.0f, 175.0f}, engine::MOUSE_LEFT, engine.time().frameCount + 1);
+        script->MouseMove({240.0f, 190.0f}, engine.time().frameCount + 3);
+        frames(30);
+        ok = Shot(engine, *render, prefix + "-control.png") && ok;
+        script->MouseUp({240.0f, 190.0f}, engine::MOUSE_LEFT, engine.time().frameCount + 1);
+        frames(2);
+        control::UserInterface::instance->DeselectUnit();
+        frames(2);
+    }
+    hud->TogglePauseMenu();
+    frames(2);
+    ok = Shot(engine, *render, prefix + "-pause.png") && ok;
+    hud->TogglePauseMenu();
+    frames(2);
+    hud->ShowStartScroll();
+    frames(2);
+    ok = Shot(engine, *render, prefix + "-scroll.png") && ok;
+    return ok ? 0 : 1;
+}
