@@ -234,8 +234,11 @@ void HudController::ShowStartScroll() {
 
 void HudController::HideStartScroll() { Show(startOfGameScroll, false); }
 
+// The start scroll holds the clock at 0 until it is closed; a pause opened and closed over it
+// would set the clock running under the scroll.
 void HudController::TogglePauseMenu() {
-    if (pauseMenu) pauseMenu->SetActive(!pauseMenu->activeSelf());
+    if (!pauseMenu || (startOfGameScroll && startOfGameScroll->activeInHierarchy())) return;
+    pauseMenu->SetActive(!pauseMenu->activeSelf());
 }
 
 void HudController::ReceiveMessage(std::string_view method, const std::string& argument) {

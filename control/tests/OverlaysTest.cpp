@@ -171,3 +171,35 @@ TEST_F(OverlaysTest, NotchedScreenInsetOnlyForItsExactSize) {
 
 } // namespace
 } // namespace control::testing
+
+namespace control::testing {
+namespace {
+
+TEST_F(OverlaysTest, NoPauseOverTheStartScroll) {
+    h.hud().ShowStartScroll();
+    h.Frames(1);
+    h.hud().TogglePauseMenu();
+    EXPECT_FALSE(h.hud().pauseMenu->activeSelf());
+    EXPECT_EQ(h.engine->time().timeScale, 0.0f);
+}
+
+TEST_F(OverlaysTest, LongPressFiresOnceAndSwallowsTheClick) {
+    auto* button = h.hud().object().Find("Battlefield/ClickButton")->GetComponent<EffectButton>();
+    ASSERT_NE(button, nullptr);
+    int longPresses = 0, clicks = 0;
+    button->my_onLongPress.AddListener([&] { ++longPresses; });
+    button->onClick.AddListener([&] { ++clicks; });
+    engine::Vec2 at{700.0f, 400.0f};
+    h.script->MouseDown(at, engine::MOUSE_LEFT, h.Frame() + 1);
+    h.script->MouseUp(at, engine::MOUSE_LEFT, h.Frame() + 43); // 0.7 s
+    h.Frames(46);
+    EXPECT_EQ(longPresses, 1);
+    EXPECT_EQ(clicks, 0);
+    h.Frames(30);
+    h.Click(at);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(longPresses, 1);
+}
+
+} // namespace
+} // namespace control::testing

@@ -198,3 +198,25 @@ TEST_F(UserInterfaceTest, TestKeysWorkOnlyInDeveloperRuns) {
 
 } // namespace
 } // namespace control::testing
+
+namespace control::testing {
+namespace {
+
+// With the mouse alone the battlefield scrolls by dragging the background.
+TEST(BattlefieldScrollTest, DraggingTheBackgroundMovesTheCamera) {
+    ControlHarness h;
+    ASSERT_TRUE(h.Start());
+    float before = h.controller()->camera.position.x;
+    long f = h.Frame();
+    engine::Vec2 from{900.0f, 400.0f};
+    h.script->MouseDown(from, engine::MOUSE_LEFT, f + 1);
+    for (int i = 1; i <= 10; ++i) h.script->MouseMove(from - engine::Vec2{30.0f * static_cast<float>(i), 0.0f}, f + 1 + i);
+    h.script->MouseUp(from - engine::Vec2{300.0f, 0.0f}, engine::MOUSE_LEFT, f + 12);
+    h.Frames(14);
+    // 300 pixels of drag to the left is about 3 world units to the right.
+    EXPECT_GT(h.controller()->camera.position.x, before + 2.0f);
+    EXPECT_EQ(h.ui().UnitSelected(), nullptr);
+}
+
+} // namespace
+} // namespace control::testing
