@@ -56,12 +56,16 @@ void UserInterface::Configure(const engine::Fields& fields) {
     fields.Read("isCameraMovementEnabled", isCameraMovementEnabled);
     ClickButton = engine::Handle<EffectButton>(fields.ComponentRef<EffectButton>("ClickButton"));
     backgroundScroll = engine::Handle<engine::ScrollRect>(fields.ComponentRef<engine::ScrollRect>("backgroundScroll"));
+    playerStar = engine::Handle<engine::Object>(fields.ObjectRef("playerStar"));
+    enemyStar = engine::Handle<engine::Object>(fields.ObjectRef("enemyStar"));
 }
 
 void UserInterface::Start() {
     instance = this;
     if (auto* input = engine().Get<engine::InputSystem>()) input->simulateMouseWithTouches = false;
     if (ClickButton) ClickButton->my_onDoubleClick.AddListener([this] { OnDoubleClickDeselect(); });
+    if (playerStar) playerStar->SetActive(false);
+    if (enemyStar) enemyStar->SetActive(false);
 }
 
 units::Unit* UserInterface::UnitSelected() const { return controlledUnit.get(); }
@@ -96,6 +100,10 @@ void UserInterface::Update() {
             knob = engine::Vec3{engine::Lerp(knob.x, panel.joystickOrigin.x, 0.1f),
                                 engine::Lerp(knob.y, panel.joystickOrigin.y, 0.1f), knob.z};
         }
+    }
+    if (gc) {
+        UpdateTeamMarker(playerStar.get(), gc->friendlyTeam.get());
+        UpdateTeamMarker(enemyStar.get(), gc->enemyTeam.get());
     }
 }
 
@@ -225,17 +233,20 @@ void UserInterface::FollowControlledUnit() {
 
 void UserInterface::UpdateTeamMarker(engine::Object* marker, battle::Team* side) {
     if (!marker) return;
+    GameController* gc = GameController::instance;
     units::Unit* unit = side ? side->controlledUnit : nullptr;
-    if (!unit) {
-        marker->SetActive(false);
-        marker->transform().SetPosition(engine::Vec3{0.0f, 10.0f, 0.0f});
+    if (!unit || !gc) {
+        if (marker->activeSelf()) marker->SetActive(false);
         return;
     }
-    marker->SetActive(true);
-    engine::Vec3 target{unit->X(), unit->Y() + 1.9f, unit->Y()};
+    engine::Vec2 target = BattleView(*gc).WorldToScreen(engine::Vec2{unit->X(), unit->Y() + 1.9f});
     engine::Vec3 p = marker->transform().position();
-    marker->transform().SetPosition(engine::Vec3{engine::Lerp(p.x, target.x, 0.5f), engine::Lerp(p.y, target.y, 0.5f),
-                                                 engine::Lerp(p.z, target.z, 0.5f)});
+    if (!marker->activeSelf()) {
+        // A marker that was hidden appears at its unit rather than gliding in from afar.
+        marker->SetActive(true);
+        p = engine::Vec3{target.x, target.y, p.z};
+    }
+    marker->transform().SetPosition(engine::Vec3{engine::Lerp(p.x, target.x, 0.5f), engine::Lerp(p.y, target.y, 0.5f), p.z});
 }
 
 void UserInterface::HandleDebugKeys() {

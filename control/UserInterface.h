@@ -67,6 +67,8 @@ public:
     void HandleFieldTouches();
     void RefreshControlledUnit();
     void HandleDebugKeys();
+    // Moves a side's star marker (a HUD object, in screen pixels) halfway toward the point
+    // above the side's controlled unit; hides it while the side controls none.
     static void UpdateTeamMarker(engine::Object* marker, battle::Team* side);
     // The background button's double click; it leaves alone a unit that the same tap has just
     // switched to through the background's pointer-up.
@@ -78,6 +80,7 @@ public:
     bool isCameraMovementEnabled = true;
     engine::Handle<EffectButton> ClickButton;
     engine::Handle<engine::ScrollRect> backgroundScroll;
+    engine::Handle<engine::Object> playerStar, enemyStar;
     bool isSwipe = false;
     // No earlier tap yet: the first pointer-up can never make a double tap.
     float lastScrollTapTime = -1.0e9f;

@@ -158,9 +158,12 @@ TEST_F(UserInterfaceTest, DeathReleasesControlAndThePanel) {
     ASSERT_EQ(h.ui().UnitSelected(), sword);
     h.Frames(1);
     ASSERT_EQ(h.hud().currentControls.get(), h.hud().brantorControls.get());
+    ASSERT_TRUE(h.ui().playerStar->activeSelf()) << "the star marks the controlled unit";
+    EXPECT_FALSE(h.ui().enemyStar->activeSelf());
     sword->Kill(false, 1, false);
     EXPECT_EQ(h.player().controlledUnit, nullptr) << "the side lets go at once";
     h.Frames(1);
+    EXPECT_FALSE(h.ui().playerStar->activeSelf()) << "the star goes in the same frame";
     EXPECT_EQ(h.ui().UnitSelected(), nullptr);
     EXPECT_EQ(h.hud().currentControls.get(), nullptr);
     h.Frames(1);

@@ -231,7 +231,9 @@ def hud():
     ])
     # The ScrollRect's value changes go to the BattlefieldScroll on the same object.
     battlefield["components"][2]["fields"]["onValueChanged"] = [call("Battlefield", "ScrollRectMove")]
-    children = [battlefield, top, selected,
+    def star(name, color):
+        return node(name, [at([0, 0], [40, 40], [0, 0], [0.5, 0.5]), icon("SPECIAL", color, color)], active=False)
+    children = [battlefield, star("PlayerStar", GOLD), star("EnemyStar", [0.95, 0.3, 0.25, 1]), top, selected,
                 control_panel("BrantorControls", "BRANTOR", "BLOCK"),
                 control_panel("PikovarControls", "PIKOVAR", "BLOCK"),
                 # On the miner's panel the big button mines and the small one attacks.
@@ -239,7 +241,7 @@ def hud():
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False}]
     stance_path = "Top/Stance/Row"
-    for t in children[1]["children"][2]["children"][1]["children"]:
+    for t in children[3]["children"][2]["children"][1]["children"]:
         f = t["components"][1]["fields"]
         n = t["name"]
         f["group"] = "Top/Stance"
@@ -262,7 +264,8 @@ def hud():
                 "garrisonButton": f"{stance_path}/Garrison", "defendButton": f"{stance_path}/Defend",
                 "attackButton": f"{stance_path}/Attack"}},
             {"type": "UserInterface", "fields": {"isJoystickTouch": False, "ClickButton": "Battlefield/ClickButton",
-                                                 "backgroundScroll": "Battlefield"}},
+                                                 "backgroundScroll": "Battlefield", "playerStar": "PlayerStar",
+                                                 "enemyStar": "EnemyStar"}},
         ],
         "children": children,
     }
