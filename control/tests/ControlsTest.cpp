@@ -146,3 +146,43 @@ TEST_F(ControlsTest, FKeyJumpsTheSwordUnit) {
 
 } // namespace
 } // namespace control::testing
+
+#include "ai/MinerAI.h"
+#include "units/Miner.h"
+
+namespace control::testing {
+namespace {
+
+// The miner's panel swaps the buttons: Space (the big button) mines the mine its AI works,
+// Q attacks.
+TEST(MinerControlsTest, SpaceMinesTheWorkedMineAndQDoesNot) {
+    ControlHarness h;
+    ASSERT_TRUE(h.Start());
+    auto* miner = dynamic_cast<units::Miner*>(h.player().SpawnUnitNow(units::Unit::Type::MINER, true, nullptr, nullptr));
+    ASSERT_NE(miner, nullptr);
+    auto* brain = dynamic_cast<ai::MinerAI*>(miner->ai.get());
+    ASSERT_NE(brain, nullptr);
+    for (int i = 0; i < 60 * 60 && !miner->IsMining(); ++i) h.Frames(1);
+    ASSERT_TRUE(miner->IsMining()) << "the miner reached a mine";
+    ASSERT_TRUE(brain->mine);
+    h.ui().SetUnitSelected(miner);
+    h.Frames(2);
+    ASSERT_EQ(h.hud().currentControls.get(), h.hud().minerControls.get());
+    struct Case {
+        engine::Key key;
+        bool mines;
+    };
+    for (Case c : {Case{engine::Key::Q, false}, Case{engine::Key::SPACE, true}}) {
+        SCOPED_TRACE(c.mines ? "Space" : "Q");
+        // Let any swing under way end, and empty the bag so it cannot be full.
+        h.Frames(120);
+        miner->goldInBag = 0;
+        h.script->KeyDown(c.key, h.Frame() + 1);
+        h.script->KeyUp(c.key, h.Frame() + 240);
+        h.Frames(240);
+        EXPECT_EQ(miner->goldInBag > 0, c.mines);
+    }
+}
+
+} // namespace
+} // namespace control::testing
