@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/MenusComponents.h"
 #include "units/Unit.h"
 
 #include <memory>
@@ -50,6 +51,7 @@ public:
         engine::RegisterRenderComponents();
         engine::RegisterAnimationComponents();
         battle::RegisterComponents();
+        menus::RegisterComponents();
         engine::RegisterUiComponents();
         control::RegisterComponents();
         auto input = engine::CreateInputSystem(true);
