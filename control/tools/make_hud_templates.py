@@ -160,7 +160,7 @@ def stance_toggle(name, iconName, method, term, label, on=False):
     ])
 
 
-def control_panel(name, attackIcon, secondIcon):
+def control_panel(name, attackIcon, secondIcon, hint, hintTerm):
     base = f"{name}"
     return node(name, [fill(), {"type": "Controls", "fields": {
         "joystick": f"{base}/Knob", "attackButton": f"{base}/AttackButton", "blockButton": f"{base}/BlockButton"}}], [
@@ -175,6 +175,8 @@ def control_panel(name, attackIcon, secondIcon):
             node("Face", [fill(5), image([0.36, 0.27, 0.18, 1], "CIRCLE", raycast=False)]),
             node("Shine", [at([0.5, 0.5], [40, 40], [-12, 12]), image([1, 1, 1, 0.18], "CIRCLE", raycast=False)]),
         ]),
+        node("Hint", [at([0.5, 0], [580, 30], [-60, 14], [0.5, 0]), image([0.05, 0.04, 0.03, 0.55], radius=10, raycast=False)], [
+            node("Text", [fill(), text(hint, 14, PARCHMENT, bold=False, term=hintTerm)])]),
         node("AttackButton", [at([1, 0], [150, 150], [-150, 140], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
                               button([], pressedColor=[0.6, 0.5, 0.35, 1])], [
             node("Face", [fill(5), image([0.62, 0.14, 0.1, 1], "CIRCLE", raycast=False)]),
@@ -214,9 +216,6 @@ def hud():
             node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-54, 0], [50, 0]),
                            text("Release unit", 20, PARCHMENT, "MIDDLE_LEFT", term="hud_release")]),
         ], comps=[button([call("/Hud", "DeselectUnit")])]),
-        node("Hint", [at([0.5, 0], [580, 30], [-60, 14], [0.5, 0]), image([0.05, 0.04, 0.03, 0.55], radius=10, raycast=False)], [
-            node("Text", [fill(), text("WASD move · Space attack · Q block · F special · double-click to release", 14,
-                                       PARCHMENT, bold=False, term="hud_controls_hint")])]),
     ], active=False)
     battlefield = node("Battlefield", [
         fill(), image(CLEAR, "RECTANGLE"),
@@ -234,10 +233,15 @@ def hud():
     def star(name, color):
         return node(name, [at([0, 0], [40, 40], [0, 0], [0.5, 0.5]), icon("SPECIAL", color, color)], active=False)
     children = [battlefield, star("PlayerStar", GOLD), star("EnemyStar", [0.95, 0.3, 0.25, 1]), top, selected,
-                control_panel("BrantorControls", "BRANTOR", "BLOCK"),
-                control_panel("PikovarControls", "PIKOVAR", "BLOCK"),
+                control_panel("BrantorControls", "BRANTOR", "BLOCK",
+                              "WASD move · Space attack · Q block · F jump attack · double-click to release",
+                              "hud_hint_sword"),
+                control_panel("PikovarControls", "PIKOVAR", "BLOCK",
+                              "WASD move · Space attack · Q block · F throw spear · double-click to release",
+                              "hud_hint_spear"),
                 # On the miner's panel the big button mines and the small one attacks.
-                control_panel("MinerControls", "MINER", "BRANTOR"),
+                control_panel("MinerControls", "MINER", "BRANTOR",
+                              "WASD move · Space mine · Q attack · double-click to release", "hud_hint_miner"),
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False}]
     stance_path = "Top/Stance/Row"
