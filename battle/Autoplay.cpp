@@ -7,6 +7,7 @@
 #include "battle/GameController.h"
 #include "battle/GamePool.h"
 #include "battle/LayerExtent.h"
+#include "battle/SoundManager.h"
 #include "battle/Team.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/base/Log.h"
@@ -74,6 +75,7 @@ void RegisterComponents() {
     r.Register<GamePool>("GamePool");
     r.Register<BaseLevel>("BaseLevel");
     r.Register<LayerExtent>("LayerExtent");
+    r.Register<SoundManager>("SoundManager");
     r.Register<CorrectDepth>("CorrectDepth");
     r.Register<SortingOrder>("SortingOrder");
     r.Register<SetInActiveAfterTime>("SetInActiveAfterTime");

@@ -2,6 +2,7 @@
 
 #include "battle/BaseLevel.h"
 #include "battle/GamePool.h"
+#include "battle/SoundManager.h"
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
 #include "engine/base/Log.h"
@@ -18,11 +19,26 @@
 #include "units/UnitBody.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <cstdio>
 
 namespace battle {
 
 namespace {
+// The battle's sounds through the sound manager.
+class SoundManagerSounds : public SoundHooks {
+public:
+    explicit SoundManagerSounds(engine::Engine& e) : owner(e) {}
+    void PlayRandomSound(std::string_view group, engine::Vec3 position, float volume, bool onScreenOnly, int priority,
+                         SoundChannel channel) override {
+        SoundManager::PlayRandomSound(owner, std::string(group), position, volume, onScreenOnly, priority,
+                                      static_cast<MixerChannel>(channel));
+    }
+
+private:
+    engine::Engine& owner;
+};
+
 const CameraView& Camera() {
     static const CameraView fallback;
     return GameController::instance ? GameController::instance->camera : fallback;
@@ -149,6 +165,7 @@ void GameController::Start() {
         if (auto* view = cameraObject->GetComponent<engine::Camera>()) camera.aspect = view->aspect;
     GamePool::Init(engine(), false);
     instance = this;
+    if (typeid(*services.sound) == typeid(SoundHooks)) services.sound = std::make_shared<SoundManagerSounds>(engine());
     LoadLevel();
     engine().time().timeScale = 0.0f;
     if (!level) return; // nothing to fight over; the battle cannot start
