@@ -5,6 +5,7 @@
 #include "control/ScreenComponents.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -199,6 +200,27 @@ TEST_F(OverlaysTest, LongPressFiresOnceAndSwallowsTheClick) {
     h.Click(at);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(longPresses, 1);
+}
+
+} // namespace
+} // namespace control::testing
+
+namespace control::testing {
+namespace {
+
+TEST_F(OverlaysTest, RestartBuildsAFreshBattleWithItsOwnHud) {
+    engine::Handle<HudController> oldHud(&h.hud());
+    h.hud().TogglePauseMenu();
+    h.hud().pauseMenu->GetComponent<PauseMenu>()->Restart();
+    h.Frames(3);
+    ASSERT_NE(HudController::instance, nullptr);
+    EXPECT_FALSE(oldHud) << "the old HUD went with the old scene";
+    EXPECT_EQ(h.engine->FindObjectsOfType<HudController>(true).size(), 1u);
+    EXPECT_EQ(h.engine->time().timeScale, 1.0f);
+    // The new battle talks to the new HUD: a refused purchase pulses its gold read-out.
+    h.player().gold = 0;
+    h.hud().BuildBrantor();
+    EXPECT_TRUE(h.hud().goldAnimator->IsTriggerSet("NotEnough") || h.hud().goldAnimator->IsInState("NotEnough"));
 }
 
 } // namespace
