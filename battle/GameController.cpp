@@ -3,6 +3,7 @@
 #include "battle/BaseLevel.h"
 #include "battle/GamePool.h"
 #include "battle/SoundManager.h"
+#include "battle/StoreHooks.h"
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
 #include "engine/base/Log.h"
@@ -166,6 +167,11 @@ void GameController::Start() {
     GamePool::Init(engine(), false);
     instance = this;
     if (typeid(*services.sound) == typeid(SoundHooks)) services.sound = std::make_shared<SoundManagerSounds>(engine());
+    if (StoresAreWired()) {
+        if (typeid(*services.progress) == typeid(ProgressHooks)) services.progress = std::make_shared<CampaignProgressHooks>();
+        if (typeid(*services.achievements) == typeid(AchievementHooks))
+            services.achievements = std::make_shared<StoreAchievementHooks>();
+    }
     LoadLevel();
     engine().time().timeScale = 0.0f;
     if (!level) return; // nothing to fight over; the battle cannot start

@@ -1,0 +1,40 @@
+#pragma once
+// The battle's seams joined to the saved-progress stores: campaign data (difficulty
+// modifiers, upgrade levels, modes, the once-only tips), the poison tip's preference and the
+// achievement store. The battle controller installs them at start-up when the stores are
+// wired to the running game (its content and preferences); tests keep the neutral defaults.
+#include "battle/BattleHooks.h"
+#include "progress/Difficulty.h"
+
+namespace battle {
+
+class CampaignProgressHooks : public ProgressHooks {
+public:
+    // Reads the current difficulty's modifiers once, as the level loading does.
+    CampaignProgressHooks();
+    int GetUpgradeLevel(std::string_view key) override;
+    float HealthModifier() override { return modifiers.health; }
+    float DamageModifier() override { return modifiers.damage; }
+    float UnitCostModifier() override { return modifiers.unitCost; }
+    int ExtraMiners() override { return modifiers.extraMiners; }
+    bool IsInTournamentMode() override;
+    bool IsInEndlessVorlsMode() override;
+    bool IsInSagaMode() override;
+    bool IsCampaignFinished() override;
+    bool HasShownAttackTip() override;
+    void SetShownAttackTip() override;
+    bool HasSeenPoison() override;
+    void SetSeenPoison() override;
+
+    progress::DifficultyModifiers modifiers;
+};
+
+class StoreAchievementHooks : public AchievementHooks {
+public:
+    void Unlock(std::string_view achievement) override;
+};
+
+// True when the progress stores can reach the game's content (the runtime wired them).
+bool StoresAreWired();
+
+} // namespace battle
