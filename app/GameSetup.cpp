@@ -10,6 +10,8 @@
 #include "control/ControlComponents.h"
 #include "control/UserInterface.h"
 #include "menus/MenusComponents.h"
+#include "engine/audio/AudioSystem.h"
+#include "progress/AudioSettings.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
 
@@ -48,6 +50,12 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     progress::SetContentStore(&engine.content());
     wiring.events = std::make_unique<GameEvents>(engine);
     progress::SetProgressEvents(wiring.events.get());
+    // The player's music and effects switches hold from the first frame, not only once the
+    // pause menu's toggles are touched.
+    if (auto* audio = engine.Get<engine::AudioSystem>()) {
+        audio->Attach(engine);
+        audio->TransitionToSnapshot(progress::AudioSettings::SnapshotName(), 0.0f);
+    }
 
     auto channel = bridge::ParseDistributionChannel(options.channel);
     if (!channel) {

@@ -1,0 +1,45 @@
+#include "app/GameSetup.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "progress/AudioSettings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Boots the game's start-up with stored switches and reads the mixer after the first frame.
+float MusicVolumeAfterStart(const char* storedPrefs) {
+    fs::path data = fs::temp_directory_path() / ("setup-test-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    if (storedPrefs) std::ofstream(data / "prefs.json") << storedPrefs;
+    engine::RuntimeOptions o;
+    o.headless = true;
+    o.dataDir = data.string();
+    float volume = -1.0f;
+    progress::AudioSettings::ResetForTests(); // each run of the game is a fresh process
+    {
+        engine::Runtime runtime(o);
+        AddGameHooks(runtime);
+        std::string error;
+        EXPECT_TRUE(runtime.Init(FirstScene(o), error)) << error;
+        runtime.Frame();
+        volume = runtime.engine().Get<engine::AudioSystem>()->mixer().GroupVolume("MUSIC");
+    }
+    fs::remove_all(data);
+    return volume;
+}
+
+TEST(GameSetup, StoredSoundSwitchesHoldFromTheFirstFrame) {
+    EXPECT_GT(MusicVolumeAfterStart(nullptr), 0.0f) << "a fresh install has music";
+    EXPECT_FLOAT_EQ(MusicVolumeAfterStart(R"({"isMusicEnabled": {"t": "i", "v": 0}})"), 0.0f)
+        << "music switched off in an earlier run stays off at start";
+}
+
+} // namespace
+} // namespace game
