@@ -62,6 +62,9 @@ public:
     virtual bool HasShownAttackTip() { return true; }
     virtual void SetShownAttackTip() {}
     virtual bool HasSeenPoison() { return true; }
+    // The campaign's difficulty name ("NORMAL") and level number, for the start event.
+    virtual std::string DifficultyName() { return "NORMAL"; }
+    virtual int CampaignLevel() { return 1; }
     virtual void SetSeenPoison() {}
 };
 

@@ -200,7 +200,10 @@ void GameController::Start() {
     }
     SetUpBackgroundScroll();
     if (screenEdgeLeft) SetCameraPosition(screenEdgeLeft->transform().position().x, 1.0f);
-    if (level->GetGameType() == GameType::CAMPAIGN) services.bridge->LogEvent("PLAY_CLASSIC", "Level", GameLevel);
+    // The start event; the tournament and survival values come from their own stores.
+    if (level->GetGameType() == GameType::CAMPAIGN)
+        services.bridge->LogEvent("PLAY_CLASSIC", "Level",
+                                  services.progress->DifficultyName() + "_" + std::to_string(services.progress->CampaignLevel()));
 }
 
 void GameController::StartGame() {

@@ -39,6 +39,13 @@ void CampaignProgressHooks::SetSeenPoison() {
     progress::FlushPrefs();
 }
 
+std::string CampaignProgressHooks::DifficultyName() { return CampaignData::DifficultyToString(CampaignData::difficulty); }
+
+int CampaignProgressHooks::CampaignLevel() {
+    CampaignData::GetData();
+    return CampaignData::level;
+}
+
 void StoreAchievementHooks::Unlock(std::string_view achievement) {
     if (auto id = progress::AchievementIdFromName(achievement)) progress::Achievements::UnlockAchievement(*id);
 }

@@ -25,6 +25,8 @@ public:
     void SetShownAttackTip() override;
     bool HasSeenPoison() override;
     void SetSeenPoison() override;
+    std::string DifficultyName() override;
+    int CampaignLevel() override;
 
     progress::DifficultyModifiers modifiers;
 };
