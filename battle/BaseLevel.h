@@ -78,7 +78,16 @@ struct TeamVariables {
 };
 
 // The level data format: each record reads from a JSON object with the field names above;
-// missing fields keep their defaults, enums are numbers or value names.
+// missing fields keep their defaults, enums are numbers or value names. A level template:
+//   { "name": "Level4", "components": [{ "type": "BaseLevel", "fields": {
+//       "levelType": "STANDARD", "goldDistrubtionType": "LIMITED",
+//       "foregroundPrefab": "Prefab/Battlefield/Ground", ...
+//       "friendlyTeam": { "statue": "Prefab/MainStatue", "statueHealth": 9000, "startingGold": 600,
+//                         "unitTypes": ["MINER", "BRANTOR"], "startingUnits": ["BRANTOR"],
+//                         "buildTargets": [{"unitType": "BRANTOR", "numberOfUnit": 4}] },
+//       "enemyTeam": { ..., "customUnits": [{"unit": "BRANTOR", "healthMultiplier": 1.5}],
+//                      "spawnGroups": [{"time": 240, "units": ["BRANTOR", "BRANTOR"]}] },
+//       "desperationSpawnGroup": {"units": ["PIKOVAR"]} } }] }
 void ReadRecord(const engine::Json& json, AiBuildTarget& out);
 void ReadRecord(const engine::Json& json, UnitOverrides& out);
 void ReadRecord(const engine::Json& json, SpawnGroup& out);
