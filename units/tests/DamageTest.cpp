@@ -165,6 +165,61 @@ TEST(DamageTest, AReusedUnitBringsNothingOfItsFormerLife) {
     EXPECT_EQ(again->team, &f.h->player());
 }
 
+TEST(InfantryTest, SpearmanBlocksAboutItsChanceOfDirectHitsAndNoTicks) {
+    Fight f;
+    auto* pikovar = dynamic_cast<Pikovar*>(f.Spawn(f.h->computer(), UnitType::PIKOVAR));
+    ASSERT_NE(pikovar, nullptr);
+    pikovar->pikovarBlockChance = 0.3f;
+    int blocked = 0;
+    for (int i = 0; i < 1000; ++i) {
+        pikovar->maxHealth = pikovar->health = 1e6f;
+        pikovar->Damage(1.0f, -1.0f, nullptr, false, true, DamageKind::NORMAL);
+        if (pikovar->health == 1e6f) ++blocked;
+    }
+    EXPECT_GT(blocked, 240);
+    EXPECT_LT(blocked, 360);
+    for (int i = 0; i < 200; ++i) {
+        float before = pikovar->health;
+        pikovar->Damage(1.0f, 0.0f, nullptr, false, false, DamageKind::POISON);
+        ASSERT_LT(pikovar->health, before);
+    }
+}
+
+TEST(InfantryTest, JumpAttackCooldownHoldsForTheAiNotForTheControlledUnit) {
+    Fight f;
+    auto* brantor = dynamic_cast<Brantor*>(f.Spawn(f.h->computer(), UnitType::BRANTOR));
+    ASSERT_NE(brantor, nullptr);
+    f.h->Frames(60 * 11); // past the first cooldown
+    brantor->JumpAttack();
+    EXPECT_TRUE(brantor->IsInJumpAttack());
+    f.h->Frames(60 * 9); // jumped 9 s ago
+    brantor->JumpAttack();
+    EXPECT_FALSE(brantor->IsInJumpAttack());
+
+    auto* hero = dynamic_cast<Brantor*>(f.Spawn(f.h->player(), UnitType::BRANTOR));
+    f.h->player().controlledUnit = hero;
+    hero->JumpAttack();
+    f.h->Frames(70); // the jump is over
+    hero->JumpAttack();
+    EXPECT_TRUE(hero->IsInJumpAttack());
+}
+
+TEST(InfantryTest, JumpAttackLandsItsOwnDamageOnce) {
+    Fight f;
+    auto* brantor = dynamic_cast<Brantor*>(f.Spawn(f.h->player(), UnitType::BRANTOR));
+    Unit* target = f.Spawn(f.h->computer());
+    target->maxHealth = target->health = 1000.0f;
+    target->directionFacing = -1.0f;
+    brantor->SetPosition({0.0f, -3.5f, 0.0f});
+    target->SetPosition({0.8f, -3.5f, 0.0f});
+    brantor->directionFacing = 1.0f;
+    brantor->lastJumpAttackTime = -100.0f;
+    brantor->JumpAttack();
+    brantor->Hit();
+    brantor->Hit();
+    EXPECT_NEAR(1000.0f - target->health, brantor->jumpAttackDamage, 1e-3f);
+}
+
 // ---- status timing ----
 
 TEST(StatusTest, BurnTicksEveryFourSecondsForTwelveSeconds) {
