@@ -108,6 +108,7 @@ std::vector<Object*> Engine::FindAllWithTag(std::string_view tag) const {
 void Engine::EnableComponent(Component& c) {
     if (c.enabledCalled || !c.isEnabled || c.removed || !c.owner->hierarchyActive) return;
     c.enabledCalled = true;
+    if (!c.hasStarted) pendingStarts.push_back(c.weak_from_this());
     c.OnEnable();
 }
 
@@ -183,12 +184,21 @@ void Engine::DropScheduledWork(const Object& o) {
 }
 
 void Engine::RunStarts() {
-    // New components are appended while this runs; the index loop reaches them too.
-    for (size_t i = 0; i < componentOrder.size(); ++i) {
-        std::shared_ptr<Component> c = componentOrder[i].lock();
-        if (!c || c->hasStarted || !c->hasAwoken || c->owner->suspended || !c->isActiveAndEnabled()) continue;
-        c->hasStarted = true;
-        c->Start();
+    // Only components enabled since the last pass can need their Start; they run in creation
+    // order, and those enabled by a Start run in the same pass.
+    while (!pendingStarts.empty()) {
+        std::vector<std::weak_ptr<Component>> batch;
+        batch.swap(pendingStarts);
+        std::vector<std::shared_ptr<Component>> due;
+        due.reserve(batch.size());
+        for (auto& w : batch)
+            if (auto c = w.lock()) due.push_back(std::move(c));
+        std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->creationIndex < b->creationIndex; });
+        for (auto& c : due) {
+            if (c->hasStarted || !c->hasAwoken || c->owner->suspended || !c->isActiveAndEnabled()) continue;
+            c->hasStarted = true;
+            c->Start();
+        }
     }
 }
 

@@ -191,6 +191,7 @@ private:
 
     std::vector<std::shared_ptr<Object>> objectList;      // creation order
     std::vector<std::weak_ptr<Component>> componentOrder; // creation order
+    std::vector<std::weak_ptr<Component>> pendingStarts;  // enabled, Start not yet run
     std::vector<InvokeRecord> invokes;
     std::vector<std::unique_ptr<RoutineRecord>> routines;
     std::vector<std::pair<float, Handle<Object>>> delayedDestroys;

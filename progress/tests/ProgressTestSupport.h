@@ -2,6 +2,7 @@
 // Shared set-up of the store tests: fresh in-memory (or on-disk) preferences, the real
 // content folder, a recording notification interface and a fixed random source. Every case
 // starts from the state of a fresh process.
+#include <unistd.h>
 #include "engine/data/ContentStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/LogCapture.h"
@@ -96,7 +97,7 @@ protected:
     void UseFile() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
-              ("progress_tests_" + std::string(info->test_suite_name()) + "_" + info->name());
+              ("progress_tests_" + std::to_string(::getpid()) + "_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::string name = dir.filename().string();
         std::replace(name.begin(), name.end(), '/', '_');
         dir = dir.parent_path() / name;

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "engine/animation/Animation.h"
 #include "engine/animation/SkeletonJson.h"
 #include "engine/animation/tests/AnimationTestData.h"
@@ -101,7 +102,7 @@ TEST(SkeletonJsonTest, ErrorsNameTheSourceAndTheJsonPath) {
 
 TEST(SkeletonJsonTest, LoadFromContentLogsOneLineForAMissingOrBrokenFile) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / "animation_load_test";
+    fs::path root = fs::temp_directory_path() / ("animation_load_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Skeletons");
     std::ofstream(root / "Skeletons" / "Broken.json") << R"({ "bones": [ { "name": 3 } ] })";

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "engine/runtime/DemoDirector.h"
 #include "engine/runtime/Runtime.h"
 
@@ -18,7 +19,7 @@ std::vector<DemoDirector::EventRecord> RunDemo(const std::vector<float>& framePa
     RuntimeOptions o;
     o.headless = true;
     o.scene = "EngineDemo";
-    o.dataDir = (std::filesystem::temp_directory_path() / "demo-scene-test").string();
+    o.dataDir = (std::filesystem::temp_directory_path() / ("demo-scene-test-" + std::to_string(::getpid()))).string();
     Runtime runtime(o);
     std::string error;
     EXPECT_TRUE(runtime.Init("EngineDemo", error)) << error;
@@ -56,7 +57,7 @@ TEST(DemoScene, AnimationEventsKeepTheirGameTimesWhateverTheFrameRate) {
 TEST(DemoScene, TheButtonAndTheToggleAnswerTheMouse) {
     RuntimeOptions o;
     o.headless = true;
-    o.dataDir = (std::filesystem::temp_directory_path() / "demo-scene-test").string();
+    o.dataDir = (std::filesystem::temp_directory_path() / ("demo-scene-test-" + std::to_string(::getpid()))).string();
     Runtime runtime(o);
     std::string error;
     ASSERT_TRUE(runtime.Init("EngineDemo", error)) << error;
