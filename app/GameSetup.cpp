@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "app/BattleBridgeHooks.h"
 #include "app/GameEvents.h"
 #include "battle/Autoplay.h"
 #include "battle/GameController.h"
@@ -9,6 +10,7 @@
 #include "bridge/ShopPurchases.h"
 #include "control/ControlComponents.h"
 #include "control/UserInterface.h"
+#include "menus/LoadingScreen.h"
 #include "menus/MenusComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "progress/AudioSettings.h"
@@ -33,6 +35,29 @@ struct StoreWiring {
     }
 };
 
+// The store screen's loading overlay belongs to the menus' scene loader; the store screen
+// itself is not built yet, so it never reads as open.
+class MenusShopHooks : public battle::ShopHooks {
+public:
+    explicit MenusShopHooks(engine::Engine& engine) : owner(engine) {}
+    void ShowLoadingScreen() override { menus::LoadingScreen::ShowLoadingScreen(owner); }
+    void HideLoadingScreen() override { menus::LoadingScreen::HideLoadingScreen(); }
+
+private:
+    engine::Engine& owner;
+};
+
+// Every battle scene gets the bridge and the menus' overlay before its controller starts.
+void AddBattleHooksToBattleScenes(engine::Engine& engine) {
+    engine.scenes().AddSceneLoadedListener([&engine](const std::string& name) {
+        if (name != "GameScene") return;
+        battle::GameController* gc = engine.FindObjectOfType<battle::GameController>(true);
+        if (!gc || gc->started()) return;
+        gc->services.bridge = std::make_shared<BattleBridgeHooks>(engine);
+        gc->services.shop = std::make_shared<MenusShopHooks>(engine);
+    });
+}
+
 // The level a battle run plays when --autoplay names none.
 constexpr const char* DEFAULT_SKIRMISH = "Level4";
 
@@ -42,6 +67,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     bridge::RegisterComponents();
     control::RegisterComponents();
     control::AddHudToBattleScenes(engine);
+    AddBattleHooksToBattleScenes(engine);
     // The test keys answer only in developer runs (D is also a movement key).
     control::UserInterface::developerShortcuts = options.dev;
 

@@ -44,6 +44,9 @@ public:
     virtual void HideTutorialMessage() {}
     virtual void ShowGetMoreGold(int gold) { (void)gold; }
     virtual void TogglePauseMenu() {}
+    // The HUD's graphic raycaster: off while the store screen is open, so the HUD under it
+    // takes no touches.
+    virtual void SetTouchesEnabled(bool enabled) { (void)enabled; }
 };
 
 // What the battle reads of the saved progress (campaign data, difficulty, upgrades).
@@ -62,10 +65,17 @@ public:
     virtual bool HasShownAttackTip() { return true; }
     virtual void SetShownAttackTip() {}
     virtual bool HasSeenPoison() { return true; }
-    // The campaign's difficulty name ("NORMAL") and level number, for the start event.
+    virtual void SetSeenPoison() {}
+    // For the start event: difficulty names are the enum value names ("NORMAL", "HARD",
+    // "INSANE"), never their translations. The campaign's difficulty and level number; the
+    // tournament's difficulty and tier (rounds still to win); the survival run's difficulty
+    // and current day.
     virtual std::string DifficultyName() { return "NORMAL"; }
     virtual int CampaignLevel() { return 1; }
-    virtual void SetSeenPoison() {}
+    virtual std::string TournamentDifficultyName() { return "NORMAL"; }
+    virtual int TournamentTier() { return 4; }
+    virtual std::string EndlessVorlsDifficultyName() { return "NORMAL"; }
+    virtual int EndlessVorlsCurrentDay() { return 0; }
 };
 
 class AchievementHooks {
@@ -75,11 +85,22 @@ public:
     virtual void Unlock(std::string_view achievement) { (void)achievement; }
 };
 
+// The distribution channels whose advertising the battle treats differently; every other
+// channel (and a run without the bridge) is OTHER.
+enum class AdChannel { OTHER, GOOGLE_PLAY, XIAO_MI };
+
 class BridgeHooks {
 public:
     virtual ~BridgeHooks() = default;
+    virtual AdChannel Channel() { return AdChannel::OTHER; }
+    // The channel's remote switch for an interstitial when a battle opens.
+    virtual bool GameOpenAd() { return false; }
     virtual void ShowBannerAd(std::string_view position) { (void)position; }
+    // The banner call of channels that place it by numbers.
+    virtual void ShowBannerAd(int a, int b, int c) { (void)a, (void)b, (void)c; }
     virtual void HideBannerAd() {}
+    virtual void ShowInterstitialAd(std::string_view placement) { (void)placement; }
+    // An analytics event by its value name ("PLAY_CLASSIC"); an empty key sends it bare.
     virtual void LogEvent(std::string_view event, std::string_view key, std::string_view value) {
         (void)event, (void)key, (void)value;
     }
@@ -109,12 +130,23 @@ public:
     virtual void BattleDecided(bool playerWon) { (void)playerWon; }
 };
 
+// The store screen and the loading overlay shown while it loads; both belong to the menus.
+class ShopHooks {
+public:
+    virtual ~ShopHooks() = default;
+    virtual void ShowLoadingScreen() {}
+    virtual void HideLoadingScreen() {}
+    // The store screen is open (its menu exists): Escape leaves the pause menu alone then.
+    virtual bool IsShopOpen() { return false; }
+};
+
 struct BattleServices {
     std::shared_ptr<SoundHooks> sound = std::make_shared<SoundHooks>();
     std::shared_ptr<HudHooks> hud = std::make_shared<HudHooks>();
     std::shared_ptr<ProgressHooks> progress = std::make_shared<ProgressHooks>();
     std::shared_ptr<AchievementHooks> achievements = std::make_shared<AchievementHooks>();
     std::shared_ptr<BridgeHooks> bridge = std::make_shared<BridgeHooks>();
+    std::shared_ptr<ShopHooks> shop = std::make_shared<ShopHooks>();
     std::shared_ptr<FeedbackHooks> feedback = std::make_shared<FeedbackHooks>();
     std::shared_ptr<ResultHooks> result = std::make_shared<ResultHooks>();
     std::shared_ptr<units::SkinHooks> skins = std::make_shared<units::SkinHooks>();

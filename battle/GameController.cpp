@@ -6,6 +6,7 @@
 #include "battle/StoreHooks.h"
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Templates.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RendererComponent.h"
 #include "units/Barricade.h"
 #include "units/HitFeedback.h"
 #include "units/Statue.h"
@@ -39,6 +41,8 @@ public:
 private:
     engine::Engine& owner;
 };
+
+constexpr const char* SHOP_TEMPLATE = "ShopScene";
 
 const CameraView& Camera() {
     static const CameraView fallback;
@@ -91,10 +95,13 @@ bool GameController::IsOnScreen(engine::Vec3 p) {
 
 engine::Object* GameController::SpawnEffect(const std::string& name, float ignored, engine::Vec3 p,
                                             const std::string& sortingLayer) {
-    (void)ignored, (void)sortingLayer;
+    (void)ignored;
     if (!IsOnScreen(p) || !instance) return nullptr;
     engine::Object* o = GamePool::GetEffect(instance->engine(), name);
-    if (o) o->transform().SetPosition(p);
+    if (!o) return nullptr;
+    // The effect's own renderer, or the first one below it when its root draws nothing.
+    if (auto* renderer = o->GetComponentInChildren<engine::RendererComponent>(true)) renderer->SetSortingLayer(sortingLayer);
+    o->transform().SetPosition(p);
     return o;
 }
 
@@ -103,6 +110,23 @@ std::string GameController::FormatTime(int seconds) {
     std::snprintf(buffer, sizeof buffer, "%s%d:%s%d", seconds < 600 ? "0" : "", seconds / 60, seconds % 60 <= 9 ? "0" : "",
                   seconds % 60);
     return buffer;
+}
+
+void GameController::PlayRandomSound(engine::Engine& engine, const std::vector<SoundEffect>& effects) {
+    if (effects.empty()) return;
+    // Which entry plays is cosmetic: the cosmetic stream, so it never changes a battle.
+    const auto pick = static_cast<size_t>(engine.cosmeticRandom().Range(0, static_cast<int>(effects.size())));
+    const SoundEffect& effect = effects[pick];
+    if (!effect.clip) return;
+    // A one-shot: a source of its own that goes away when the clip has played.
+    engine::Object* o = engine.CreateObject("One shot audio");
+    o->transform().SetPosition(SoundManager::MainCameraPosition(engine));
+    auto* source = o->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    source->SetClip(effect.clip);
+    source->SetVolume(effect.volume);
+    source->Play();
+    engine.Destroy(o, effect.clip->length());
 }
 
 float GameController::ScreenEdgeLeftMaxX() const {
@@ -200,10 +224,33 @@ void GameController::Start() {
     }
     SetUpBackgroundScroll();
     if (screenEdgeLeft) SetCameraPosition(screenEdgeLeft->transform().position().x, 1.0f);
-    // The start event; the tournament and survival values come from their own stores.
-    if (level->GetGameType() == GameType::CAMPAIGN)
-        services.bridge->LogEvent("PLAY_CLASSIC", "Level",
-                                  services.progress->DifficultyName() + "_" + std::to_string(services.progress->CampaignLevel()));
+    LogStartEvent();
+    AdChannel channel = services.bridge->Channel();
+    if (channel == AdChannel::XIAO_MI) services.bridge->ShowBannerAd(3, 0, 2);
+    else if (channel == AdChannel::GOOGLE_PLAY && services.bridge->GameOpenAd()) services.bridge->ShowInterstitialAd("normal");
+}
+
+void GameController::LogStartEvent() {
+    ProgressHooks& progress = *services.progress;
+    switch (level->GetGameType()) {
+    case GameType::CAMPAIGN: {
+        std::string difficulty = progress.DifficultyName();
+        services.bridge->LogEvent("PLAY_CLASSIC", "Level", difficulty + "_" + std::to_string(progress.CampaignLevel()));
+        break;
+    }
+    case GameType::TOURNAMENT: {
+        std::string difficulty = progress.TournamentDifficultyName();
+        services.bridge->LogEvent("PLAY_TOURNAMENT", "Round", difficulty + "_" + std::to_string(progress.TournamentTier()));
+        break;
+    }
+    case GameType::ENDLESS_VORLS: {
+        std::string difficulty = progress.EndlessVorlsDifficultyName();
+        services.bridge->LogEvent("PLAY_ENDLESSVORLS", "Day",
+                                  difficulty + "_" + std::to_string(progress.EndlessVorlsCurrentDay()));
+        break;
+    }
+    case GameType::SAGA: break;
+    }
 }
 
 void GameController::StartGame() {
@@ -256,7 +303,8 @@ void GameController::PanCameraByInput() {
 
 void GameController::Update() {
     if (auto* input = engine().Get<engine::InputSystem>())
-        if (input->GetKeyDown(engine::Key::ESCAPE) && !winningTeam) services.hud->TogglePauseMenu();
+        if (input->GetKeyDown(engine::Key::ESCAPE) && !winningTeam && !services.shop->IsShopOpen())
+            services.hud->TogglePauseMenu();
     PanCameraByInput();
     // The timed gold offer. A period that is not a positive, finite number means no offer.
     float period = services.bridge->DialogPopTime();
@@ -365,6 +413,35 @@ void GameController::InitAddUnitParams() {
 
 bool GameController::IsPaused() const { return engine().time().timeScale == 0.0f; }
 
+void GameController::OpenShop() {
+    // A second press while the store loads or is open would stack a second store screen.
+    if (shopLoading || services.shop->IsShopOpen()) return;
+    engine().time().timeScale = 0.0f;
+    shopLoading = true;
+    StartRoutine(LoadShopRoutine());
+}
+
+engine::Routine GameController::LoadShopRoutine() {
+    services.shop->ShowLoadingScreen();
+    // Templates are read where they are built; a frame first lets the overlay show.
+    co_await engine::NextFrame{};
+    engine::Object* shop = engine().Instantiate(SHOP_TEMPLATE);
+    shopLoading = false;
+    if (!shop) {
+        // No store screen to come back from (the template logged itself): leaving the battle
+        // frozen under the overlay would lock the player out, so it carries on instead.
+        services.shop->HideLoadingScreen();
+        CloseShop();
+        co_return;
+    }
+    services.hud->SetTouchesEnabled(false);
+}
+
+void GameController::CloseShop() {
+    engine().time().timeScale = 1.0f;
+    services.hud->SetTouchesEnabled(true);
+}
+
 void GameController::Win() {
     if (!hasEnded) {
         Invoke("DelayedWin", 4.0f, [this] { DelayedWin(); });
@@ -373,6 +450,7 @@ void GameController::Win() {
         PlayStatueDeath();
         hasEnded = true;
     }
+    if (services.bridge->Channel() == AdChannel::XIAO_MI) services.bridge->HideBannerAd();
 }
 
 void GameController::Lose() {
@@ -383,6 +461,7 @@ void GameController::Lose() {
         PlayStatueDeath();
         hasEnded = true;
     }
+    if (services.bridge->Channel() == AdChannel::XIAO_MI) services.bridge->HideBannerAd();
 }
 
 void GameController::PlayStatueDeath() {

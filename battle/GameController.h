@@ -4,6 +4,7 @@
 // battlefield geometry and the camera's horizontal range, and records the result when the
 // level calls Win or Lose. Reached through `instance`.
 #include "battle/BattleHooks.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
 #include "progress/UnitType.h"
@@ -43,6 +44,12 @@ public:
     inline static std::string GameLevel = "Level1";
     inline static GameController* instance = nullptr;
 
+    // One entry of a template's list of sounds.
+    struct SoundEffect {
+        engine::AudioClipPtr clip;
+        float volume = 1.0f;
+    };
+
     GameController();
     ~GameController() override;
     void Configure(const engine::Fields& fields) override;
@@ -62,6 +69,9 @@ public:
     static engine::Object* SpawnEffect(const std::string& name, float ignored, engine::Vec3 position,
                                        const std::string& sortingLayer);
     static std::string FormatTime(int seconds);
+    // One entry drawn uniformly, played once at the main camera with the entry's volume;
+    // nothing for an empty list or an entry without a clip.
+    static void PlayRandomSound(engine::Engine& engine, const std::vector<SoundEffect>& effects);
 
     // ---- camera and background ----
     void SetCameraPosition(float x, float t);
@@ -86,6 +96,11 @@ public:
     void Lose();
     void PlayStatueDeath();
     bool IsPaused() const;
+    // Freezes the battle and brings up the store screen ("ShopScene") behind the loading
+    // overlay; the HUD takes no touches while it is open. The store's back button calls
+    // CloseShop.
+    void OpenShop();
+    void CloseShop();
     void InitAddUnitParams();
     // The delayed result calls; until the result screens exist they log the result and tell
     // the result hook (headless runs end there).
@@ -136,6 +151,12 @@ public:
     float CameraBoundsMaxX() const { return cameraBoundsCentre + cameraBoundsWidth * 0.5f; }
     float ScreenEdgeLeftMaxX() const;
     float ScreenEdgeRightMinX() const;
+
+private:
+    engine::Routine LoadShopRoutine();
+    bool shopLoading = false;
+    // The analytics start event of the level's game type.
+    void LogStartEvent();
 };
 
 } // namespace battle

@@ -43,6 +43,8 @@ bool Audible(const CameraPlacement& camera, engine::Vec3 p, bool onScreenOnly) {
 
 } // namespace
 
+engine::Vec3 SoundManager::MainCameraPosition(engine::Engine& engine) { return MainCameraPlacement(engine).position; }
+
 SoundManager::~SoundManager() {
     // The engine may be torn down without removal calls; a later engine in the same process
     // must be able to make its own manager. A duplicate going away changes nothing.

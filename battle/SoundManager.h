@@ -57,6 +57,9 @@ public:
     static void PlayRandomSound(engine::Engine& engine, const engine::AudioClipPtr& clip, engine::Vec3 p, float volume,
                                 bool onScreenOnly, int priority, MixerChannel channel);
 
+    // Where the main camera stands (the battle's standard view without a drawing facility).
+    static engine::Vec3 MainCameraPosition(engine::Engine& engine);
+
     // The group a clip belongs to: its name up to the last "_", or the whole name.
     static std::string GroupName(const std::string& clipName);
 

@@ -1,5 +1,6 @@
 #include "battle/StoreHooks.h"
 
+#include "engine/data/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "progress/AchievementId.h"
 #include "progress/Achievements.h"
@@ -39,11 +40,50 @@ void CampaignProgressHooks::SetSeenPoison() {
     progress::FlushPrefs();
 }
 
-std::string CampaignProgressHooks::DifficultyName() { return CampaignData::DifficultyToString(CampaignData::difficulty); }
+// The value name, not the campaign data's translated text: analytics groups by it.
+std::string CampaignProgressHooks::DifficultyName() {
+    CampaignData::GetData();
+    return DifficultyValueName(static_cast<int>(CampaignData::difficulty));
+}
 
 int CampaignProgressHooks::CampaignLevel() {
     CampaignData::GetData();
     return CampaignData::level;
+}
+
+namespace {
+// The tournament record: a JSON object under "tournament" whose "difficulty" is a number and
+// "tier" the rounds still to win. A missing or damaged record reads as a fresh bracket (tier
+// 4 at NORMAL), which is what the tournament store makes of it.
+struct TournamentValues {
+    int difficulty = 0;
+    int tier = 4;
+};
+TournamentValues ReadTournament() {
+    TournamentValues values;
+    engine::Json record;
+    if (!engine::TryParseJson(progress::Prefs().GetString("tournament", ""), record) || !record.is_object()) return values;
+    progress::ReadTruncatedInt(record, "difficulty", values.difficulty);
+    progress::ReadTruncatedInt(record, "tier", values.tier);
+    return values;
+}
+} // namespace
+
+std::string CampaignProgressHooks::TournamentDifficultyName() { return DifficultyValueName(ReadTournament().difficulty); }
+int CampaignProgressHooks::TournamentTier() { return ReadTournament().tier; }
+
+std::string CampaignProgressHooks::EndlessVorlsDifficultyName() {
+    return DifficultyValueName(progress::Prefs().GetInt("endlessVorls_difficulty", 0));
+}
+int CampaignProgressHooks::EndlessVorlsCurrentDay() { return progress::Prefs().GetInt("endlessVorls_currentDay", 0); }
+
+std::string DifficultyValueName(int difficulty) {
+    switch (static_cast<progress::Difficulty>(difficulty)) {
+    case progress::Difficulty::HARD: return "HARD";
+    case progress::Difficulty::INSANE: return "INSANE";
+    case progress::Difficulty::NORMAL: break;
+    }
+    return "NORMAL";
 }
 
 void StoreAchievementHooks::Unlock(std::string_view achievement) {

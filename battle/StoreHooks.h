@@ -27,6 +27,12 @@ public:
     void SetSeenPoison() override;
     std::string DifficultyName() override;
     int CampaignLevel() override;
+    // The tournament's and the survival run's values come from their stored records ("tournament"
+    // and the "endlessVorls_" keys), read as those stores keep them.
+    std::string TournamentDifficultyName() override;
+    int TournamentTier() override;
+    std::string EndlessVorlsDifficultyName() override;
+    int EndlessVorlsCurrentDay() override;
 
     progress::DifficultyModifiers modifiers;
 };
@@ -35,6 +41,10 @@ class StoreAchievementHooks : public AchievementHooks {
 public:
     void Unlock(std::string_view achievement) override;
 };
+
+// The enum value name of a stored difficulty number ("NORMAL", "HARD", "INSANE"); "NORMAL"
+// for a number outside the enum.
+std::string DifficultyValueName(int difficulty);
 
 // True when the progress stores can reach the game's content (the runtime wired them).
 bool StoresAreWired();

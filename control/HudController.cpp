@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "units/Unit.h"
@@ -358,6 +359,10 @@ void HudBattleHooks::ShowStartScroll() {
 }
 void HudBattleHooks::TogglePauseMenu() {
     if (owner) owner->TogglePauseMenu();
+}
+void HudBattleHooks::SetTouchesEnabled(bool enabled) {
+    if (!owner) return;
+    if (auto* raycaster = owner->object().GetComponent<engine::GraphicRaycaster>()) raycaster->SetEnabled(enabled);
 }
 
 } // namespace control

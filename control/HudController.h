@@ -144,6 +144,7 @@ public:
     void HideStartScroll() override;
     void ShowStartScroll() override;
     void TogglePauseMenu() override;
+    void SetTouchesEnabled(bool enabled) override;
 
 private:
     engine::Handle<HudController> owner;

@@ -8,6 +8,7 @@
 #include "units/Miner.h"
 #include "units/Pikovar.h"
 #include "units/Statue.h"
+#include "units/StatueCollapse.h"
 #include "units/Unit.h"
 #include "units/UnitBody.h"
 
@@ -19,6 +20,7 @@ void RegisterComponents() {
     r.Register<Statue>("Statue");
     r.Register<MainStatue>("MainStatue");
     r.Register<StatueDeath>("StatueDeath");
+    r.Register<StatueCollapse>("StatueCollapse");
     r.Register<Barricade>("Barricade");
     r.Register<Arrow>("Arrow");
     r.Register<Brantor>("Brantor");

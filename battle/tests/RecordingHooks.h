@@ -8,8 +8,11 @@
 namespace battle::testing {
 
 struct RecordingHud : HudHooks {
-    int notEnoughGold = 0, notEnoughPopulation = 0;
+    int notEnoughGold = 0, notEnoughPopulation = 0, pauseToggles = 0;
     std::vector<int> goldOffers;
+    std::vector<bool> touches; // each SetTouchesEnabled
+    void TogglePauseMenu() override { ++pauseToggles; }
+    void SetTouchesEnabled(bool enabled) override { touches.push_back(enabled); }
     void NotEnoughGold() override { ++notEnoughGold; }
     void NotEnoughPopulation() override { ++notEnoughPopulation; }
     void ShowGetMoreGold(int gold) override { goldOffers.push_back(gold); }
@@ -37,6 +40,29 @@ struct FixedProgress : ProgressHooks {
 struct FixedBridge : BridgeHooks {
     float period = 0.0f;
     float DialogPopTime() override { return period; }
+};
+
+// Every advertising and analytics call, one line each ("banner up", "event PLAY_CLASSIC Level NORMAL_3").
+struct RecordingBridge : BridgeHooks {
+    AdChannel channel = AdChannel::OTHER;
+    bool gameOpenAd = false;
+    std::vector<std::string> calls;
+    AdChannel Channel() override { return channel; }
+    bool GameOpenAd() override { return gameOpenAd; }
+    void ShowBannerAd(std::string_view position) override { calls.push_back("banner " + std::string(position)); }
+    void ShowBannerAd(int a, int b, int c) override {
+        calls.push_back("banner " + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c));
+    }
+    void HideBannerAd() override { calls.emplace_back("hide banner"); }
+    void ShowInterstitialAd(std::string_view placement) override { calls.push_back("interstitial " + std::string(placement)); }
+    void LogEvent(std::string_view event, std::string_view key, std::string_view value) override {
+        calls.push_back("event " + std::string(event) + " " + std::string(key) + " " + std::string(value));
+    }
+    int Count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls) n += c == call ? 1 : 0;
+        return n;
+    }
 };
 
 struct CountingResult : ResultHooks {

@@ -264,5 +264,38 @@ TEST_F(SoundManagerTest, NextEngineGetsItsOwnManager) {
     EXPECT_EQ(Played(), 1u);
 }
 
+TEST_F(SoundManagerTest, SoundListPlaysOneEntryAtTheCameraWithItsVolume) {
+    engine::AudioSystem& audio = *engine->Get<engine::AudioSystem>();
+    audio.Attach(*engine);
+    const std::vector<GameController::SoundEffect> effects = {{audio.FindClip("ab"), 0.3f}, {audio.FindClip("a_1"), 0.7f}};
+    std::set<std::string> heard;
+    for (int i = 0; i < 20; ++i) { // the null device has 32 voices for these ten-second clips
+        GameController::PlayRandomSound(*engine, effects);
+        ASSERT_EQ(Played(), static_cast<size_t>(i + 1));
+        const auto& p = device->History().back();
+        heard.insert(p.clip);
+        EXPECT_FLOAT_EQ(p.volume, p.clip == "ab" ? 0.3f : 0.7f);
+        EXPECT_EQ(p.position, (Vec3{0.0f, 0.0f, CAMERA_Z}));
+    }
+    EXPECT_EQ(heard, (std::set<std::string>{"ab", "a_1"}));
+}
+
+TEST_F(SoundManagerTest, EmptySoundListOrEntryWithoutClipPlaysNothing) {
+    engine->Get<engine::AudioSystem>()->Attach(*engine);
+    GameController::PlayRandomSound(*engine, {});
+    GameController::PlayRandomSound(*engine, {GameController::SoundEffect{nullptr, 1.0f}});
+    EXPECT_EQ(Played(), 0u);
+    EXPECT_EQ(engine->Find("One shot audio"), nullptr);
+}
+
+TEST_F(SoundManagerTest, OneShotSourceGoesAwayOnceItsClipHasPlayed) {
+    engine::AudioSystem& audio = *engine->Get<engine::AudioSystem>();
+    audio.Attach(*engine);
+    GameController::PlayRandomSound(*engine, {{audio.FindClip("tick_1"), 1.0f}});
+    EXPECT_NE(engine->Find("One shot audio"), nullptr);
+    for (int i = 0; i < 5; ++i) engine->Frame(FRAME);
+    EXPECT_EQ(engine->Find("One shot audio"), nullptr);
+}
+
 } // namespace
 } // namespace battle

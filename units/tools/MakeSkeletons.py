@@ -211,7 +211,16 @@ statue = {"bones": [{"name": "root"}, {"name": "figure", "parent": "root", "y": 
                                     circ([0, 1.45], 0.28, shade(stone, 1.05)),
                                     line([[0.35, 0.6], [0.6, 2.0]], 0.08, 0.03, shade(stone, 0.9), shade(stone, 1.2)),
                                     poly([[-0.5, 0.9], [-0.2, 0.9], [-0.2, 0.3], [-0.5, 0.45]], shade(stone, 0.8))]}}},
-          "animations": {"Stand": {"bones": {"figure": rot((0, 0), (10, 0))}}}}
+          "animations": {"Stand": {"bones": {"figure": rot((0, 0), (10, 0))}},
+                         # The figure trembles, gives way backwards (toward -x, the side the
+                         # statue stands for) and comes to rest on the ground beside the
+                         # pedestal; timed with the statue-fall effect's shake and settle.
+                         "Collapse": {"bones": {"figure": {
+                             "rotate": [k(0, angle=0), k(0.7, angle=4), k(1.2, angle=35), k(1.6, angle=82),
+                                        k(1.8, angle=96), k(1.95, angle=89), k(2.1, angle=92), k(3.0, angle=92)],
+                             "translate": [k(0, x=0, y=0), k(0.7, x=0, y=0), k(1.2, x=-0.2, y=0), k(1.6, x=-0.8, y=-0.45),
+                                           k(1.8, x=-1.05, y=-0.7), k(1.95, x=-1.05, y=-0.62), k(2.1, x=-1.05, y=-0.65),
+                                           k(3.0, x=-1.05, y=-0.65)]}}}}}
 json.dump(statue, open("content/Skeletons/Statue.json", "w"), indent=1)
 wood = [0.45, 0.3, 0.16]
 stakes = []
