@@ -96,6 +96,8 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     // Payments on the desktop are granted only by someone answering this dialog; without it
     // (damaged content, logged) every order times out as a failure.
     bridge::InstallPaymentSandboxDialog(engine);
+    // The out-of-battle gem offer waits while a battle runs.
+    bridge::BridgeContext::Of(engine).battleRunning = [] { return battle::GameController::instance != nullptr; };
     // The gem counters start from the balance in every scene.
     engine.scenes().AddSceneLoadedListener([](const std::string&) { progress::ShopData::OnSceneLoaded(); });
 

@@ -43,3 +43,27 @@ TEST(GameSetup, StoredSoundSwitchesHoldFromTheFirstFrame) {
 
 } // namespace
 } // namespace game
+
+#include "battle/GameController.h"
+#include "bridge/BridgeContext.h"
+
+namespace game {
+namespace {
+
+TEST(GameSetup, TheBridgeKnowsWhenABattleRuns) {
+    engine::RuntimeOptions o;
+    o.headless = true;
+    o.level = "Level4";
+    o.dataDir = (std::filesystem::temp_directory_path() / ("setup-battle-" + std::to_string(::getpid()))).string();
+    engine::Runtime runtime(o);
+    AddGameHooks(runtime);
+    std::string error;
+    ASSERT_TRUE(runtime.Init(FirstScene(o), error)) << error;
+    auto& context = bridge::BridgeContext::Of(runtime.engine());
+    ASSERT_TRUE(context.battleRunning);
+    for (int i = 0; i < 5; ++i) runtime.Frame();
+    EXPECT_TRUE(context.battleRunning()) << "the gem offer must not open over a battle";
+}
+
+} // namespace
+} // namespace game
