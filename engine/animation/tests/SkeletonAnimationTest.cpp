@@ -1,3 +1,4 @@
+#include "engine/testing/JsonText.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/tests/AnimationTestData.h"
 #include "engine/core/Engine.h"
@@ -14,11 +15,7 @@ struct Registered {
     Registered() { RegisterAnimationComponents(); }
 } registered;
 
-Json Parse(const char* text) {
-    Json j;
-    EXPECT_TRUE(TryParseJson(text, j));
-    return j;
-}
+Json Parse(const char* text) { return testing::ParseJsonText(text); }
 
 SkeletonAnimation* AddTestFigure(Engine& engine, const char* animation, bool loop) {
     Object* o = engine.CreateObject("Figure");

@@ -1,3 +1,4 @@
+#include "engine/testing/JsonText.h"
 #include "engine/audio/Synth.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,7 @@
 namespace engine {
 namespace {
 
-Json Parse(const char* text) {
-    Json j;
-    EXPECT_TRUE(TryParseJson(text, j)) << text;
-    return j;
-}
+Json Parse(const char* text) { return testing::ParseJsonText(text); }
 
 TEST(Synth, LengthOfADescription) {
     struct Case {

@@ -1,3 +1,4 @@
+#include "engine/testing/JsonText.h"
 #include "CoreTestSupport.h"
 
 #include "engine/testing/LogCapture.h"
@@ -37,11 +38,7 @@ struct RegisterGate {
     RegisterGate() { ComponentRegistry::Global().Register<Gate>("Gate"); }
 } registerGate;
 
-Json Parse(const char* text) {
-    Json j;
-    EXPECT_TRUE(TryParseJson(text, j));
-    return j;
-}
+Json Parse(const char* text) { return testing::ParseJsonText(text); }
 
 TEST(Templates, BuildsTreeWithFieldsAndReferences) {
     Engine engine;

@@ -1,3 +1,4 @@
+#include "engine/testing/JsonText.h"
 #include "engine/data/Json.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,7 @@
 namespace engine {
 namespace {
 
-Json Parse(const char* text) {
-    Json j;
-    EXPECT_TRUE(TryParseJson(text, j)) << text;
-    return j;
-}
+Json Parse(const char* text) { return testing::ParseJsonText(text); }
 
 TEST(JsonVectors, Vec3ShapesTable) {
     const Vec3 untouched{7, 8, 9};
