@@ -100,7 +100,9 @@ std::string SoundManager::GroupName(const std::string& clipName) {
 void SoundManager::Load(bool ignored) {
     (void)ignored;
     clipsByName.clear();
+    hasLibrary = false;
     if (engine::AudioSystem* audio = engine().Get<engine::AudioSystem>()) {
+        hasLibrary = true;
         audio->Attach(engine());
         for (const engine::AudioClipPtr& clip : audio->Clips()) clipsByName[GroupName(clip->name())].push_back(clip);
     }
@@ -123,7 +125,10 @@ void SoundManager::PlayRandomSound(engine::Engine& engine, const std::string& gr
     if (!hasInit) Init(engine);
     if (!hasLoaded || !instance) return;
     auto it = instance->clipsByName.find(group);
-    if (it == instance->clipsByName.end() || it->second.empty()) return;
+    if (it == instance->clipsByName.end() || it->second.empty()) {
+        instance->WarnUnknownGroup(group);
+        return;
+    }
     const CameraPlacement camera = MainCameraPlacement(engine);
     if (!Audible(camera, p, onScreenOnly)) return;
     const auto& clips = it->second;
@@ -139,6 +144,14 @@ void SoundManager::PlayRandomSound(engine::Engine& engine, const engine::AudioCl
     const CameraPlacement camera = MainCameraPlacement(engine);
     if (!Audible(camera, p, onScreenOnly)) return;
     instance->PlayOnFreeSource(clip, p, camera.position.z, volume, priority, channel);
+}
+
+void SoundManager::WarnUnknownGroup(const std::string& group) {
+    // Once per name and run: a sound the code plays but nobody authored shows up in the smoke
+    // runs' logs without flooding a long battle. Without a sound facility every group is
+    // unknown and none is missing.
+    if (!hasLibrary || !warnedGroups.insert(group).second) return;
+    engine::LogWarning("sound", engine::Cat("no sound group \"", group, "\" in Sounds; it plays nothing"));
 }
 
 void SoundManager::PlayOnFreeSource(const engine::AudioClipPtr& clip, engine::Vec3 p, float cameraZ, float volume,

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,9 @@ public:
     std::string GetMixerGroup(MixerChannel channel) const;
 
     // Plays one clip of the group at p (its x decides whether it is on screen). priority: 0 is
-    // the most important, 256 the least. Dropped silently when the clips are not loaded yet,
-    // the group is unknown, it is off screen while onScreenOnly, or every source plays
-    // something at least as important.
+    // the most important, 256 the least. Dropped when the clips are not loaded yet, the group
+    // is unknown (with one warning per name and run), it is off screen while onScreenOnly, or
+    // every source plays something at least as important.
     static void PlayRandomSound(engine::Engine& engine, const std::string& group, engine::Vec3 p, float volume,
                                 bool onScreenOnly, int priority, MixerChannel channel);
     // The same for one given clip.
@@ -72,6 +73,11 @@ public:
     std::array<engine::Handle<engine::AudioSource>, NUM_AUDIO_SOURCES> sources;
 
 private:
+    // One warning for each unknown group name asked for.
+    void WarnUnknownGroup(const std::string& group);
+    std::set<std::string> warnedGroups;
+    // The clips came from a sound facility (an engine without one has no sounds at all).
+    bool hasLibrary = false;
     // Past the loaded and on-screen checks: picks a source and starts the clip.
     void PlayOnFreeSource(const engine::AudioClipPtr& clip, engine::Vec3 p, float cameraZ, float volume, int priority,
                           MixerChannel channel);

@@ -121,13 +121,27 @@ TEST_F(SoundManagerTest, CallInTheFrameOfInitPlaysNothing) {
     EXPECT_EQ(engine->FindObjectsOfType<SoundManager>().size(), 1u) << "Init runs once";
 }
 
-TEST_F(SoundManagerTest, UnknownGroupIsDroppedSilently) {
+// Sounds the code played but nobody authored used to vanish without a word, so a misspelt
+// or missing group could not show up in the smoke runs.
+TEST_F(SoundManagerTest, UnknownGroupPlaysNothingAndWarnsOncePerName) {
     Started();
     engine::testing::LogCapture log;
-    Play("nope", 0.0f, 0);
-    Play("a_b_2", 0.0f, 0); // a clip's own name is not a group
-    EXPECT_EQ(Played(), 0u);
-    EXPECT_EQ(log.Lines().size(), 0u);
+    for (int i = 0; i < 3; ++i) {
+        Play("nope", 0.0f, 0);
+        Play("a_b_2", 0.0f, 0); // a clip's own name is not a group
+    }
+    Play("a", 0.0f, 0); // a known group warns about nothing
+    EXPECT_EQ(Played(), 1u);
+    EXPECT_EQ(log.CountProblems(), 2u) << "one warning for each unknown name, however often it is asked for";
+    EXPECT_TRUE(log.Contains("\"nope\""));
+    EXPECT_TRUE(log.Contains("\"a_b_2\""));
+}
+
+TEST_F(SoundManagerTest, CallBeforeTheClipsAreLoadedWarnsAboutNothing) {
+    engine::testing::LogCapture log;
+    SoundManager::Init(*engine);
+    Play("a", 0.0f, 0); // same frame as Init: not loaded yet, not unknown
+    EXPECT_EQ(log.CountProblems(), 0u);
 }
 
 TEST_F(SoundManagerTest, SourceGetsPositionChannelPriorityAndVolume) {
