@@ -10,6 +10,7 @@
 #include "battle/SoundManager.h"
 #include "battle/Team.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/core/Engine.h"
@@ -69,6 +70,7 @@ std::string AutoplayResult::Line() const {
 
 void RegisterComponents() {
     engine::RegisterAnimationComponents();
+    engine::RegisterAudioComponents(); // the battle scene's music source
     engine::RegisterRenderComponents();
     auto& r = engine::ComponentRegistry::Global();
     r.Register<GameController>("GameController");

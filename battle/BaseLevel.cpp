@@ -5,6 +5,7 @@
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
 #include "battle/UnitTypeNames.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
@@ -197,6 +198,9 @@ void BaseLevel::LoadBackground() {
         middlegroundRange.x = p.x + shift - 0.05f;
         middlegroundRange.width = foregroundBounds.Width() - middlegroundBounds.Width() + 0.1f;
     }
+    if (gc && gc->backgroundMusic && !backgroundMusic.empty() && !gc->backgroundMusic->SetClip(backgroundMusic) &&
+        engine().Get<engine::AudioSystem>())
+        engine::LogWarning("level", engine::Cat(object().name(), ": no music clip \"", backgroundMusic, "\""));
 }
 
 void BaseLevel::UpdateBackgroundParallax() {

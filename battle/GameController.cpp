@@ -188,6 +188,7 @@ void GameController::LateUpdate() {
 void GameController::Start() {
     if (cameraObject)
         if (auto* view = cameraObject->GetComponent<engine::Camera>()) camera.aspect = view->aspect;
+    backgroundMusic = object().GetComponent<engine::AudioSource>();
     GamePool::Init(engine(), false);
     instance = this;
     if (typeid(*services.sound) == typeid(SoundHooks)) services.sound = std::make_shared<SoundManagerSounds>(engine());
@@ -274,6 +275,19 @@ void GameController::FixedUpdate() {
     if (enemyTeam) enemyTeam->StepTeam();
 }
 
+void GameController::FollowTimeScaleWithMusic() {
+    if (!backgroundMusic || !backgroundMusic->isActiveAndEnabled()) return;
+    bool paused = engine().time().timeScale == 0.0f;
+    if (paused && backgroundMusic->isPlaying()) {
+        backgroundMusic->Pause();
+    } else if (!paused && !backgroundMusic->isPlaying()) {
+        // The source does not start on its own (its clip comes with the level), so the first
+        // unpaused frame starts it; after a pause it carries on where it was.
+        if (backgroundMusic->isPaused()) backgroundMusic->UnPause();
+        else backgroundMusic->Play();
+    }
+}
+
 void GameController::PanCameraByInput() {
     float now = engine().time().unscaledTime;
     if (auto* input = engine().Get<engine::InputSystem>()) {
@@ -305,6 +319,7 @@ void GameController::Update() {
     if (auto* input = engine().Get<engine::InputSystem>())
         if (input->GetKeyDown(engine::Key::ESCAPE) && !winningTeam && !services.shop->IsShopOpen())
             services.hud->TogglePauseMenu();
+    FollowTimeScaleWithMusic();
     PanCameraByInput();
     // The timed gold offer. A period that is not a positive, finite number means no offer.
     float period = services.bridge->DialogPopTime();

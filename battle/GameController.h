@@ -19,6 +19,10 @@ class Statue;
 class Barricade;
 } // namespace units
 
+namespace engine {
+class AudioSource;
+}
+
 namespace battle {
 
 class Team;
@@ -81,6 +85,8 @@ public:
     // scroll view does; in autoplay, left alone for a while, it follows the front.
     void PanCameraByInput();
     float CameraX() const { return camera.position.x; }
+    // The music pauses while the time scale is 0 and plays (or carries on) otherwise.
+    void FollowTimeScaleWithMusic();
 
     // ---- battle ----
     void LoadLevel();
@@ -111,6 +117,8 @@ public:
     static float Band(float f) { return BATTLEFIELD_TOP + (BATTLEFIELD_BOTTOM - BATTLEFIELD_TOP) * f; }
 
     BattleServices services;
+    // The music source on the controller's own object; the level gives it its clip.
+    engine::AudioSource* backgroundMusic = nullptr;
     CameraView camera;
     // The scene's camera object, which follows `camera` (none in headless tests).
     engine::Object* cameraObject = nullptr;
