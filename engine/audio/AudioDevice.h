@@ -4,6 +4,7 @@
 // group's volume); the device only plays. SdlAudioDevice plays through SDL2_mixer;
 // NullAudioDevice keeps the same bookkeeping without sound so tests can see what played.
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Limiter.h"
 #include "engine/base/Vec.h"
 
 #include <string>
@@ -47,6 +48,13 @@ public:
     virtual bool IsPaused(int voice) const = 0;
     // Real time passes (unscaled seconds since start); the null device ends its sounds here.
     virtual void Update(float now) { (void)now; }
+    // The chain after the mix: headroom per voice, then the limiter (Limiter.h). Set once the
+    // mixer settings are read; a device that makes no sound only keeps it.
+    virtual void SetMasterOutput(const MasterOutput& settings) { masterOutput = settings; }
+    const MasterOutput& master() const { return masterOutput; }
+
+protected:
+    MasterOutput masterOutput;
 };
 
 } // namespace engine

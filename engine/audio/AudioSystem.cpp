@@ -33,6 +33,7 @@ void AudioSystem::LoadMixer(Engine& engine) {
     std::string error;
     if (!TryParseJson(*text, description, &error) || !mix.Load(description, &error))
         LogError("audio", Cat("Settings/Mixer.json: ", error));
+    output->SetMasterOutput(mix.master());
 }
 
 void AudioSystem::LoadClips(Engine& engine) {

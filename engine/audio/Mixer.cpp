@@ -39,6 +39,28 @@ bool Mixer::Load(const Json& description, std::string* error) {
             }
         }
     }
+    MasterOutput newMaster;
+    if (description.contains("master")) {
+        const Json& m = description["master"];
+        if (!m.is_object()) return fail("\"master\" is not an object");
+        struct Field {
+            const char* key;
+            float* value;
+        };
+        const Field fields[] = {{"headroom", &newMaster.headroom},     {"makeup", &newMaster.makeup},
+                                {"threshold", &newMaster.threshold},   {"ceiling", &newMaster.ceiling},
+                                {"releaseSeconds", &newMaster.releaseSeconds}};
+        for (const Field& f : fields) {
+            if (!m.contains(f.key)) continue;
+            if (!m[f.key].is_number() || m[f.key].get<float>() < 0.0f)
+                return fail(Cat("master \"", f.key, "\" is not a number of at least 0"));
+            *f.value = m[f.key].get<float>();
+        }
+        if (newMaster.headroom > 1.0f) return fail("master \"headroom\" is above 1");
+        if (newMaster.ceiling >= 1.0f || newMaster.threshold >= newMaster.ceiling)
+            return fail("master needs threshold < ceiling < 1");
+    }
+    masterOutput = newMaster;
     groupOrder = std::move(order);
     volumes = std::move(newVolumes);
     snapshots = std::move(newSnapshots);

@@ -4,7 +4,10 @@
 //   { "groups": { "MUSIC": 1, "UI": 1, "DEFAULT": 1, "DUCK1": 1, "DUCK2": 1, "DUCK3": 1 },
 //     "snapshots": { "MusicWithNoEffects": { "MUSIC": 1, "UI": 0, ... }, ... } }
 // Volumes are gains from 0 (silent) to 1 (full). A group a snapshot does not list keeps its
-// volume. Time is real time (blends run while the game is paused).
+// volume. Time is real time (blends run while the game is paused). An optional "master"
+// object sets the output chain (Limiter.h): { "headroom": 0.5, "makeup": 1.4,
+// "threshold": 0.8, "ceiling": 0.95, "releaseSeconds": 0.25 }; missing keys keep the defaults.
+#include "engine/audio/Limiter.h"
 #include "engine/data/Json.h"
 
 #include <map>
@@ -39,6 +42,7 @@ public:
     bool Blending() const { return blending; }
     // Goes up whenever any group's volume changes.
     long version() const { return changes; }
+    const MasterOutput& master() const { return masterOutput; }
 
 private:
     struct Blend {
@@ -53,6 +57,7 @@ private:
     float blendSeconds = 0.0f;
     bool blending = false;
     long changes = 0;
+    MasterOutput masterOutput;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -13,9 +14,26 @@ namespace engine {
 
 struct SdlAudioDevice::Session {
     ~Session() {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    // The limiter over the summed output, run by the mixer's thread after every mix.
+    std::unique_ptr<Limiter> limiter;
+    SDL_AudioFormat format = 0;
+    int channels = 0;
+
+    static void PostMix(void* session, Uint8* stream, int bytes) {
+        auto* self = static_cast<Session*>(session);
+        if (!self->limiter || bytes <= 0) return;
+        if (self->format == AUDIO_S16SYS) {
+            const auto frames = static_cast<size_t>(bytes) / (sizeof(std::int16_t) * static_cast<size_t>(self->channels));
+            self->limiter->Process(reinterpret_cast<std::int16_t*>(stream), frames, self->channels);
+        } else if (self->format == AUDIO_F32SYS) {
+            const auto frames = static_cast<size_t>(bytes) / (sizeof(float) * static_cast<size_t>(self->channels));
+            self->limiter->Process(reinterpret_cast<float*>(stream), frames, self->channels);
+        }
     }
 };
 
@@ -65,7 +83,9 @@ std::vector<std::uint8_t> MakeWav(const std::vector<float>& samples, int rate) {
     return wav;
 }
 
-int MixVolume(float volume) { return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float volume, float headroom) {
+    return static_cast<int>(Clamp01(volume) * Clamp01(headroom) * MIX_MAX_VOLUME + 0.5f);
+}
 
 } // namespace
 
@@ -81,11 +101,32 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
         return nullptr;
     }
     Mix_AllocateChannels(VOICES);
-    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(std::make_shared<Session>()));
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(std::make_shared<Session>()));
+    // The limiter stands from the first sound on; the mixer settings may tune it later.
+    device->SetMasterOutput(MasterOutput{});
+    return device;
 }
 
 SdlAudioDevice::SdlAudioDevice(std::shared_ptr<Session> mixerSession)
     : session(std::move(mixerSession)), playing(VOICES), paused(VOICES, false) {}
+
+void SdlAudioDevice::SetMasterOutput(const MasterOutput& settings) {
+    AudioDevice::SetMasterOutput(settings);
+    // Taking the hook away first waits for a mix in progress, so the old limiter is not in use.
+    Mix_SetPostMix(nullptr, nullptr);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || channels <= 0) return;
+    if (format != AUDIO_S16SYS && format != AUDIO_F32SYS) {
+        LogWarning("audio", Cat("sound output format ", format, " has no limiter; loud fights may clip"));
+        return;
+    }
+    session->format = format;
+    session->channels = channels;
+    session->limiter = std::make_unique<Limiter>(settings, rate);
+    Mix_SetPostMix(&Session::PostMix, session.get());
+}
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
@@ -108,7 +149,7 @@ bool SdlAudioDevice::Play(int voice, const VoiceRequest& request) {
     if (!Valid(voice) || !clip) return false;
     Mix_HaltChannel(voice);
     paused[static_cast<size_t>(voice)] = false;
-    Mix_Volume(voice, MixVolume(request.volume));
+    Mix_Volume(voice, MixVolume(request.volume, masterOutput.headroom));
     if (Mix_PlayChannel(voice, clip->chunk, request.loop ? -1 : 0) < 0) {
         playing[static_cast<size_t>(voice)].reset();
         return false;
@@ -138,7 +179,7 @@ void SdlAudioDevice::Resume(int voice, float now) {
 }
 
 void SdlAudioDevice::SetVolume(int voice, float volume) {
-    if (Valid(voice)) Mix_Volume(voice, MixVolume(volume));
+    if (Valid(voice)) Mix_Volume(voice, MixVolume(volume, masterOutput.headroom));
 }
 
 // Mix_Playing counts a paused channel as playing.

@@ -31,6 +31,8 @@ public:
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
     bool IsPaused(int voice) const override;
+    // Headroom on every channel's volume and the limiter on the mixer's output.
+    void SetMasterOutput(const MasterOutput& settings) override;
 
     // Keeps the mixer open while any chunk made by it still exists.
     struct Session;
