@@ -14,6 +14,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiEvent.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "units/AnimationTracks.h"
+#include "units/HealthBar.h"
 #include "units/Statue.h"
 #include "units/Unit.h"
 
@@ -239,7 +243,7 @@ void UserInterface::UpdateTeamMarker(engine::Object* marker, battle::Team* side)
         if (marker->activeSelf()) marker->SetActive(false);
         return;
     }
-    engine::Vec2 target = BattleView(*gc).WorldToScreen(engine::Vec2{unit->X(), unit->Y() + 1.9f});
+    engine::Vec2 target = BattleView(*gc).WorldToScreen(StarAnchor(*unit));
     engine::Vec3 p = marker->transform().position();
     if (!marker->activeSelf()) {
         // A marker that was hidden appears at its unit rather than gliding in from afar.
@@ -247,6 +251,27 @@ void UserInterface::UpdateTeamMarker(engine::Object* marker, battle::Team* side)
         p = engine::Vec3{target.x, target.y, p.z};
     }
     marker->transform().SetPosition(engine::Vec3{engine::Lerp(p.x, target.x, 0.5f), engine::Lerp(p.y, target.y, 0.5f), p.z});
+}
+
+engine::Vec2 UserInterface::StarAnchor(const units::Unit& unit) {
+    // Just above the head, wherever the pose puts it (a jump, a swing, a stagger) and however
+    // large the unit is drawn at its depth. A fixed height above the feet floated far above
+    // the small units at the back and sat on the heads of the big ones in front, so in a crowd
+    // the star marked the wrong soldier.
+    constexpr float STAR_ABOVE_HEAD_BONE = 0.55f; // unit-space units at scale 1: head and a gap
+    if (unit.bodyAnimation && unit.bodyAnimation->skeletonAnimation) {
+        const engine::SkeletonAnimation& body = *unit.bodyAnimation->skeletonAnimation;
+        if (body.skeleton() && body.skeleton()->FindBone("head")) {
+            engine::Vec2 head = body.BoneWorldPosition("head");
+            float scale = std::abs(body.transform().lossyScale().y);
+            return {head.x, head.y + STAR_ABOVE_HEAD_BONE * scale};
+        }
+    }
+    if (unit.healthBar) {
+        engine::Vec3 bar = unit.healthBar->transform().position();
+        return {bar.x, bar.y + 0.5f};
+    }
+    return {unit.X(), unit.Y() + 1.9f};
 }
 
 void UserInterface::HandleDebugKeys() {

@@ -70,6 +70,8 @@ public:
     // Moves a side's star marker (a HUD object, in screen pixels) halfway toward the point
     // above the side's controlled unit; hides it while the side controls none.
     static void UpdateTeamMarker(engine::Object* marker, battle::Team* side);
+    // World point the star marker of a controlled unit aims at: just above its head.
+    static engine::Vec2 StarAnchor(const units::Unit& unit);
     // The background button's double click; it leaves alone a unit that the same tap has just
     // switched to through the background's pointer-up.
     void OnDoubleClickDeselect();

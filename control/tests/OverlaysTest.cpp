@@ -225,3 +225,37 @@ TEST_F(OverlaysTest, RestartBuildsAFreshBattleWithItsOwnHud) {
 
 } // namespace
 } // namespace control::testing
+
+namespace control::testing {
+namespace {
+
+// After a lost battle, Pause, Quit battle, Yes, the start screen ignored Escape; after a
+// battle that was not lost it quit. Both ways must reach a start screen that hears Escape.
+TEST_F(OverlaysTest, StartScreenHearsEscapeAfterQuittingABattle) {
+    for (bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "after a lost battle" : "during a battle");
+        ControlHarness run;
+        ASSERT_TRUE(run.Start());
+        if (lost) {
+            run.controller()->Lose();
+            run.Frames(240); // past the delayed defeat call
+        }
+        run.hud().TogglePauseMenu();
+        run.Frames(2);
+        PauseMenu& pause = *run.hud().pauseMenu->GetComponent<PauseMenu>();
+        pause.AskQuit();
+        run.Frames(2);
+        pause.ConfirmQuit();
+        for (int i = 0; i < 120 && run.engine->scenes().activeSceneName() != "StartScene"; ++i) run.Frames(1);
+        ASSERT_EQ(run.engine->scenes().activeSceneName(), "StartScene");
+        run.Frames(30);
+        EXPECT_EQ(run.engine->time().timeScale, 1.0f);
+        run.script->KeyDown(engine::Key::ESCAPE, run.Frame() + 1);
+        run.script->KeyUp(engine::Key::ESCAPE, run.Frame() + 2);
+        run.Frames(3);
+        EXPECT_TRUE(run.engine->QuitRequested()) << "Escape on the start screen leaves the game";
+    }
+}
+
+} // namespace
+} // namespace control::testing

@@ -1,8 +1,10 @@
 #include "control/tests/ControlHarness.h"
 
 #include "control/Controls.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
+#include "units/AnimationTracks.h"
 #include "units/Statue.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +221,42 @@ TEST(BattlefieldScrollTest, DraggingTheBackgroundMovesTheCamera) {
     // 300 pixels of drag to the left is about 3 world units to the right.
     EXPECT_GT(h.controller()->camera.position.x, before + 2.0f);
     EXPECT_EQ(h.ui().UnitSelected(), nullptr);
+}
+
+} // namespace
+} // namespace control::testing
+
+namespace control::testing {
+namespace {
+
+// The star used to float a fixed 1.9 units above the feet: far over the small soldiers at
+// the back, on the heads of the big ones in front, so in a crowd it marked the wrong one.
+// Now it sits just above the controlled unit's head at every depth.
+TEST_F(UserInterfaceTest, StarSitsJustAboveTheControlledHeadAtEveryDepth) {
+    struct Case {
+        const char* name;
+        float y;
+    };
+    const Case cases[] = {{"front row", battle::GameController::BATTLEFIELD_BOTTOM + 0.1f},
+                          {"back row", battle::GameController::BATTLEFIELD_TOP - 0.1f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        units::Unit* sword = Place(Type::BRANTOR, {0.0f, c.y - base.y});
+        TapAt({base.x, c.y + 0.6f});
+        ASSERT_EQ(h.ui().UnitSelected(), sword);
+        h.Frames(12); // the marker glides halfway each frame
+        const engine::SkeletonAnimation& body = *sword->bodyAnimation->skeletonAnimation;
+        engine::Vec2 head = body.BoneWorldPosition("head");
+        float scale = battle::GameController::BattlefieldScale(sword->Y());
+        engine::Vec3 marker = h.ui().playerStar->transform().position();
+        engine::Vec2 star = h.WorldOf({marker.x, marker.y});
+        EXPECT_NEAR(star.x, head.x, 0.3f) << "over the head (it glides after a moving head)";
+        EXPECT_GT(star.y - head.y, 0.3f * scale) << "clear of the head";
+        EXPECT_LT(star.y - head.y, 0.8f * scale) << "close enough to read as this unit's";
+        h.ui().DeselectUnit();
+        sword->Kill(false, 1, false);
+        h.Frames(2);
+    }
 }
 
 } // namespace
