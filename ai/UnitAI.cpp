@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "units/Barricade.h"
 #include "units/Brantor.h"
+#include "units/Giant.h"
+#include "units/Zorcanth.h"
 #include "units/Statue.h"
 #include "units/Unit.h"
 #include "units/UnitBody.h"
@@ -267,6 +269,50 @@ void SpearAI::TryBlock() {
         if (!target || target->type == Type::ARCHER || target->type == Type::GIANT || target->type == Type::GIANT_BOSS) return;
     }
     if (ShouldBlock() && !IsHeldBack()) unit->Block();
+}
+
+void HealerAI::UpdateTarget() {
+    battle::Team* side = unit->team;
+    if (target && (target->IsDead() || target->IsGarrisoned() || target->team != side || target->health >= target->maxHealth))
+        target = nullptr;
+    auto share = [](const Unit* u) { return u->maxHealth > 0.0f ? u->health / u->maxHealth : 1.0f; };
+    float current = target ? share(target) : std::numeric_limits<float>::max();
+    float bias = (target && ShouldChase(target, unit)) ? 1.2f : 1.0f;
+    if (!side || side->units.empty()) return;
+    int i = unit->engine().random().Range(0, static_cast<int>(side->units.size()));
+    Unit* candidate = side->units[static_cast<size_t>(i)];
+    if (candidate && !candidate->IsDead() && !candidate->IsGarrisoned() && candidate->health != candidate->maxHealth &&
+        candidate->type != Type::STATUE && current > bias * share(candidate))
+        target = candidate;
+}
+
+bool HealerAI::CanAttack(Unit* t, Unit* u) {
+    return t && t->team == u->team && t->health < t->maxHealth && !IsHeldBack() && std::abs(t->X() - u->X()) < u->attackRange;
+}
+
+MageAI::MageAI(units::Zorcanth* owner) : UnitAI(owner), mage(owner) {}
+
+bool MageAI::ShouldChase(Unit* t, Unit* u) {
+    if (!t || IsHeldBack()) return false;
+    return std::abs(t->X() - u->X()) > u->attackRange;
+}
+
+bool MageAI::CanAttack(Unit* t, Unit* u) {
+    if (!t || IsHeldBack()) return false;
+    float r = lineIndex == 1 ? u->attackRangeSecondLine : u->attackRange;
+    return std::abs(t->X() - u->X()) < 0.8f * r;
+}
+
+void MageAI::Think() {
+    UnitAI::Think();
+    if (mage->CanSummon()) mage->CastSummon();
+}
+
+GiantAI::GiantAI(units::Giant* owner) : UnitAI(owner), giant(owner) {}
+
+void GiantAI::Think() {
+    if (giant->CanCastStun()) giant->CastStun();
+    UnitAI::Think();
 }
 
 } // namespace ai

@@ -6,7 +6,9 @@
 
 namespace units {
 class Unit;
-}
+class Zorcanth;
+class Giant;
+} // namespace units
 
 namespace ai {
 
@@ -69,6 +71,33 @@ class SpearAI : public UnitAI {
 public:
     using UnitAI::UnitAI;
     void TryBlock() override;
+};
+
+// The healer: its target is the most hurt ally it samples; its attack heals allies in reach.
+class HealerAI : public UnitAI {
+public:
+    using UnitAI::UnitAI;
+    void UpdateTarget() override;
+    bool CanAttack(units::Unit* target, units::Unit* unit) override;
+};
+
+// The mage: summons whenever allowed and keeps its distance.
+class MageAI : public UnitAI {
+public:
+    explicit MageAI(units::Zorcanth* mage);
+    void Think() override;
+    bool CanAttack(units::Unit* target, units::Unit* unit) override;
+    bool ShouldChase(units::Unit* target, units::Unit* unit) override;
+    units::Zorcanth* mage;
+};
+
+// Casts the giant's stomp whenever it is ready. No unit kind installs it: giants run the
+// base AI, so computer giants never stomp; it is kept for levels that want stomping giants.
+class GiantAI : public UnitAI {
+public:
+    explicit GiantAI(units::Giant* giant);
+    void Think() override;
+    units::Giant* giant;
 };
 
 class BarricadeAI : public UnitAI {

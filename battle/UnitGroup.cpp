@@ -6,6 +6,8 @@
 #include "battle/Team.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "units/AnimationTracks.h"
+#include "units/Archer.h"
 #include "units/Unit.h"
 
 #include <algorithm>
@@ -86,14 +88,24 @@ CastleArcherSquad::CastleArcherSquad(Team& side) : team(side) {
     float d = static_cast<float>(team.direction);
     float wallX = team.wall->transform().position().x;
     for (int i = 0; i < NUM_CASTLE_ARCHERS; ++i) {
-        units::Unit* archer = units::Unit::CreateUnit(engine, UnitType::ARCHER);
-        if (!archer) continue;
+        units::Unit* unit = units::Unit::CreateUnit(engine, UnitType::ARCHER);
+        auto* archer = dynamic_cast<units::Archer*>(unit);
+        if (!archer) {
+            if (unit) unit->object().SetActive(false); // an ARCHER template without the bow class
+            continue;
+        }
         archer->Init(&team);
         archers.push_back(archer);
         archer->Garrison();
+        archer->isCastleArcher = true;
         if (archer->ai) {
             archer->ai->rankCount = 4;
             archer->ai->rankIndex = i;
+        }
+        if (units::AnimationTracks* body = archer->bodyAnimation) {
+            const std::string& skinName = (d == -1.0f && !archer->enemySkin.empty()) ? archer->enemySkin : archer->skin;
+            if (!skinName.empty()) body->SetSkin(skinName);
+            if (d == 1.0f) archer->SetSlotsFromCampaignData(*body);
         }
         archer->SetPosition(engine::Vec3{wallX - 3.0f * d, ArcherLaneY(i), 0.0f});
     }
@@ -113,11 +125,12 @@ void CastleArcherSquad::StepCastleArchers() {
     float d = static_cast<float>(team.direction);
     float wallX = team.wall->transform().position().x;
     for (size_t i = 0; i < archers.size(); ++i) {
-        units::Unit* archer = archers[i];
+        units::Archer* archer = archers[i];
         if (!archer || !archer->ai) continue;
         if (!level || (!level->ShouldUnitCheer(archer) && !level->ShouldUnitStandStill(archer))) archer->ai->Think();
         float y = ArcherLaneY(static_cast<int>(i));
-        if (static_cast<int>(i) < active)
+        archer->isCastleArcherActivated = static_cast<int>(i) < active;
+        if (archer->isCastleArcherActivated)
             archer->ai->SetFormationPost({wallX - d + team.MineOffsetX(wallX, y), y});
         else
             archer->ai->SetFormationPost({wallX - ((survival && computerSide) ? 20.0f : 3.0f) * d, y});
@@ -125,7 +138,7 @@ void CastleArcherSquad::StepCastleArchers() {
 }
 
 void CastleArcherSquad::Remove() {
-    for (units::Unit* a : archers)
+    for (units::Archer* a : archers)
         if (a) a->RemoveWithoutKilling();
     archers.clear();
 }

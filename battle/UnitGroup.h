@@ -7,7 +7,8 @@
 
 namespace units {
 class Unit;
-}
+class Archer;
+} // namespace units
 
 namespace battle {
 
@@ -47,7 +48,7 @@ public:
     // Every archer leaves the battle without dying.
     void Remove();
 
-    std::vector<units::Unit*> archers;
+    std::vector<units::Archer*> archers;
     Team& team;
 };
 

@@ -87,6 +87,32 @@ void AnimationTracks::ResetPose() {
     if (skeletonAnimation && skeletonAnimation->skeleton()) skeletonAnimation->skeleton()->SetToSetupPose();
 }
 
+bool AnimationTracks::SetBoneRotation(const std::string& bone, float degrees) {
+    engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeleton() : nullptr;
+    engine::Bone* b = sk ? sk->FindBone(bone) : nullptr;
+    if (!b) return false;
+    b->SetLocalRotation(degrees);
+    sk->UpdateWorldTransform();
+    return true;
+}
+
+engine::Vec2 AnimationTracks::BoneWorldPosition(const std::string& bone) const {
+    return skeletonAnimation ? skeletonAnimation->BoneWorldPosition(bone) : transform().position().XY();
+}
+
+bool AnimationTracks::PoseFromAnimation(const std::string& name, float seconds) {
+    engine::AnimationState* s = State();
+    engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeleton() : nullptr;
+    if (!s || !sk) return false;
+    auto extra = extraClips.find(name);
+    std::shared_ptr<const engine::Animation> clip =
+        extra != extraClips.end() ? extra->second : s->data().FindAnimation(name);
+    if (!clip) return false;
+    clip->Apply(*sk, seconds, true, 1.0f);
+    sk->UpdateWorldTransform();
+    return true;
+}
+
 float AnimationTracks::TimeScale() const {
     engine::AnimationState* s = State();
     return s ? s->timeScale : 1.0f;

@@ -43,6 +43,16 @@ public:
     bool HasSlot(const std::string& slot) const;
     void ResetPose();
 
+    // Sets a bone's local rotation (degrees) over whatever the tracks posed, and brings the
+    // world transforms up to date. False when the bone does not exist.
+    bool SetBoneRotation(const std::string& bone, float degrees);
+    // The bone's origin in the battle's world (through the object's transform and mirror);
+    // the object's position when the bone does not exist.
+    engine::Vec2 BoneWorldPosition(const std::string& bone) const;
+    // Poses the skeleton from a named animation at a time (replacing the keyed values, the
+    // animation looping, no events), as a hand-set pose over the tracks' own.
+    bool PoseFromAnimation(const std::string& name, float seconds);
+
     float TimeScale() const;
     void SetTimeScale(float value);
     float ScaleX() const;

@@ -40,6 +40,7 @@ void Arrow::Init(engine::Vec2 direction, float power, Unit* shooterUnit) {
         body->velocity = direction.Normalized() * (power * projectileSpeed);
     }
     shooter = shooterUnit;
+    gravity = -BodyWorld::For(engine()).gravity.y;
     SetEnabled(true);
     if (baseScale == engine::Vec3{0.0f, 0.0f, 0.0f}) baseScale = transform().localScale;
     transform().localScale = baseScale * GameController::BattlefieldScale(launchY);

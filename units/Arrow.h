@@ -41,7 +41,8 @@ public:
     int poisonAmount = 0;
     bool hasReducedDamageToStatue = false;
     float statueDamageFactor = 0.3f;
-    // Gravity on the flight, in units per second squared.
+    // Gravity on the flight, in units per second squared (downward): the battle's one value
+    // (BodyWorld::gravity), taken when the arrow is launched.
     float gravity = 9.81f;
 };
 

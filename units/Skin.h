@@ -24,6 +24,8 @@ struct Skin {
     bool hasExtraHealth = false;
     bool hasBuildCostDecrease = false;
     bool hasIncreasedBuildSpeed = false;
+    // A giant wearing it may stomp under direct control.
+    bool doesUnlockExtraSpell = false;
 };
 
 class SkinHooks {

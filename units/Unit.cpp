@@ -151,6 +151,7 @@ void Unit::Init(battle::Team* side) {
     // Every life starts clean: nothing of a former life (overrides, boss flag, multipliers,
     // modifiers, scale, reaping, status effects) comes along from the pool.
     isBoss = false;
+    bodyScaleFactor = 1.0f;
     healthMutliplier = 1.0f;
     damageMultiplier = 1.0f;
     runOverrideModifier = 1.0f;

@@ -244,6 +244,9 @@ public:
     battle::Team* team = nullptr;
     std::string slot_helm, slot_weapon, slot_arrow1, slot_bag, slot_quiver;
     engine::Vec3 originalScale{1.0f, 1.0f, 1.0f};
+    // A life's growth over the template's size (the giant's health upgrade), kept through the
+    // per-frame depth scaling.
+    float bodyScaleFactor = 1.0f;
     float healthBarHeadOffset = 0.08f;
     float healthBarShowTimeAfterChange = 5.0f;
     float healthMutliplier = 1.0f;

@@ -1,15 +1,29 @@
 #include "units/UnitBody.h"
 
 #include "engine/core/Object.h"
+#include "engine/base/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/data/Json.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
 namespace units {
 
 namespace {
-constexpr float GRAVITY = 9.81f;
+engine::Vec2 SceneGravity(engine::Engine& engine) {
+    if (engine::PhysicsWorld* world = engine.Get<engine::PhysicsWorld>()) return world->gravity();
+    engine::PhysicsSettings settings;
+    constexpr std::string_view name = "Settings/Physics";
+    if (std::optional<std::string> text = engine.content().ReadText(name)) {
+        engine::Json json;
+        std::string error;
+        if (engine::TryParseJson(*text, json, &error)) engine::ReadPhysicsSettings(json, settings, name);
+        else engine::LogWarning("physics", engine::Cat(name, ".json does not parse (", error, ")"));
+    }
+    return settings.gravity;
 }
+} // namespace
 
 void UnitBody::Configure(const engine::Fields& fields) {
     fields.Read("mass", mass);
@@ -43,11 +57,15 @@ engine::Vec2 UnitBody::BoxMax() const {
     return {c.x + boxSize.x * sx * 0.5f, c.y + boxSize.y * sy * 0.5f};
 }
 
-void UnitBody::Integrate(float h) {
+void UnitBody::Integrate(float h, const BodyWorld* world) {
     engine::Transform& t = transform();
     if (!isKinematic) {
         velocity += accumulatedForce * (h / mass);
-        velocity.y -= GRAVITY * gravityScale * h;
+        if (world) {
+            // Written as the scalar steps of the former constant, so recorded battles replay bit for bit.
+            velocity.y += world->gravity.y * gravityScale * h;
+            if (world->gravity.x != 0.0f) velocity.x += world->gravity.x * gravityScale * h;
+        }
         velocity *= 1.0f / (1.0f + h * std::max(0.0f, drag));
     }
     accumulatedForce = {};
@@ -57,7 +75,9 @@ void UnitBody::Integrate(float h) {
 
 BodyWorld& BodyWorld::For(engine::Engine& engine) {
     if (BodyWorld* world = engine.Get<BodyWorld>()) return *world;
-    return *engine.Set<BodyWorld>(std::make_shared<BodyWorld>());
+    auto world = std::make_shared<BodyWorld>();
+    world->gravity = SceneGravity(engine);
+    return *engine.Set<BodyWorld>(world);
 }
 
 void BodyWorld::Add(UnitBody* body) {
@@ -72,7 +92,7 @@ void BodyWorld::Remove(UnitBody* body) {
 void BodyWorld::PhysicsStep(engine::Engine& engine, float stepSeconds) {
     (void)engine;
     scratch = bodies; // the step may enable or disable bodies
-    for (UnitBody* b : scratch) b->Integrate(stepSeconds);
+    for (UnitBody* b : scratch) b->Integrate(stepSeconds, this);
     // Trigger overlaps, reported after the step like the physics facility's contacts.
     for (UnitBody* trigger : scratch) {
         if (!trigger->isTrigger || !trigger->colliderEnabled) continue;

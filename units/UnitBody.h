@@ -12,6 +12,8 @@
 
 namespace units {
 
+class BodyWorld;
+
 class UnitBody : public engine::Component {
 public:
     void Configure(const engine::Fields& fields) override;
@@ -43,7 +45,7 @@ public:
     engine::Vec2 BoxMax() const;
     engine::Vec2 BoxCentre() const { return (BoxMin() + BoxMax()) * 0.5f; }
 
-    void Integrate(float stepSeconds);
+    void Integrate(float stepSeconds, const BodyWorld* world);
     engine::Vec2 accumulatedForce;
 };
 
@@ -61,6 +63,10 @@ public:
     void Remove(UnitBody* body);
     static BodyWorld& For(engine::Engine& engine);
     size_t Count() const { return bodies.size(); }
+    // The battle's one gravity (world units per second squared): the physics world's, read
+    // from "Settings/Physics". Falling bodies, the archer's aim solver and the aiming dots
+    // all read it here, so an arrow lands where the dots and the solver say.
+    engine::Vec2 gravity{0.0f, -9.81f};
 
 private:
     // Enabled bodies in the order they were enabled (deterministic).

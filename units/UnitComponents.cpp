@@ -1,8 +1,11 @@
 #include "engine/core/Templates.h"
+#include "powers/lines/EarthquakeEffect.h"
 #include "units/AnimationTracks.h"
+#include "units/Archer.h"
 #include "units/Arrow.h"
 #include "units/Barricade.h"
 #include "units/Brantor.h"
+#include "units/Giant.h"
 #include "units/HitFeedback.h"
 #include "units/Mine.h"
 #include "units/Miner.h"
@@ -11,6 +14,8 @@
 #include "units/StatueCollapse.h"
 #include "units/Unit.h"
 #include "units/UnitBody.h"
+#include "units/Velith.h"
+#include "units/Zorcanth.h"
 
 namespace units {
 
@@ -23,7 +28,13 @@ void RegisterComponents() {
     r.Register<StatueCollapse>("StatueCollapse");
     r.Register<Barricade>("Barricade");
     r.Register<Arrow>("Arrow");
+    r.Register<Archer>("Archer");
     r.Register<Brantor>("Brantor");
+    r.Register<Giant>("Giant");
+    r.Register<GiantBoss>("GiantBoss");
+    r.Register<Zorcanth>("Zorcanth");
+    r.Register<Velith>("Velith");
+    r.Register<Minion>("Minion");
     r.Register<Pikovar>("Pikovar");
     r.Register<SpearUpgradePicker>("SpearUpgradePicker");
     r.Register<UnitBody>("UnitBody");
@@ -32,6 +43,7 @@ void RegisterComponents() {
     r.Register<Mine>("Mine");
     r.Register<MineRiseAnimation>("MineRiseAnimation");
     RegisterHitFeedbackComponents();
+    powers::RegisterLineEffectComponents();
 }
 
 } // namespace units

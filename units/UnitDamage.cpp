@@ -147,7 +147,8 @@ void Unit::Damage(float amount, float direction, Unit* attacker, bool headShot, 
 }
 
 void Unit::Heal(int amount, bool curePoison) {
-    if (amount == 0) return;
+    // A corpse is never healed back: lifted above 0 it would count as alive again.
+    if (amount == 0 || IsDead()) return;
     health = std::min(health + static_cast<float>(amount), maxHealth);
     GameController* gc = GameController::instance;
     if (gc && rigidbody2d) {

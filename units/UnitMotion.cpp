@@ -313,7 +313,7 @@ void Unit::Update() {
     if (bodyAnimation) bodyAnimation->SetScaleX(directionFacing == -1.0f ? -1.0f : 1.0f);
     // 6. depth
     float y = Y();
-    if (bodyAnimation) bodyAnimation->transform().localScale = originalScale * GameController::BattlefieldScale(y);
+    if (bodyAnimation) bodyAnimation->transform().localScale = originalScale * (GameController::BattlefieldScale(y) * bodyScaleFactor);
     GameController::SetRenderLayer(object(), y);
     // 7-8. track 0
     auto standChoice = [&] {

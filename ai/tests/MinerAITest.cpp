@@ -117,6 +117,10 @@ TEST(MinerAITest, WithoutMinesFightsAndWalksToItsPostOnce) {
     side.OrderAttack();
     Miner* miner = f.SpawnMiner(side, -20.0f);
     MinerAI& a = Field::Ai(miner);
+    // No re-plan of the side's formation meanwhile: its timer runs on the rule stream, which
+    // every unit on the field (the castle archers too) draws from.
+    side.replanInterval = 1e9f;
+    side.lastFrontX = side.FormationFrontX();
     a.SetFormationPost({-18.0f, -3.5f});
     for (int i = 0; i < 60 * 8 && !a.reachedPost; ++i) f.h->Frames(1);
     ASSERT_TRUE(a.reachedPost);

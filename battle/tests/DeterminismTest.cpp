@@ -63,8 +63,9 @@ TEST(DeterminismTest, SameSeedSameResultLine) {
 
 // The recorded state of Level4, seed 1, one minute in. A change of the rules or the content
 // changes it on purpose: record the new value (printed on failure) with the change.
+// Recorded anew when the walls got their castle archers (an archer template now exists).
 TEST(DeterminismTest, GoldenHashOfLevel4Seed1) {
-    constexpr std::uint64_t GOLDEN = 0x34174e5be45089f0ull;
+    constexpr std::uint64_t GOLDEN = 0x122673c47f4fbaa2ull;
     std::uint64_t actual = RunFor(1, 60 * 60);
     EXPECT_EQ(actual, GOLDEN) << "hash 0x" << std::hex << actual;
 }

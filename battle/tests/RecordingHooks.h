@@ -2,6 +2,7 @@
 // Hooks that record what the battle asked of the later parts, for tests to look at.
 #include "battle/BattleHooks.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ struct RecordingAchievements : AchievementHooks {
 struct FixedProgress : ProgressHooks {
     float health = 1.0f, damage = 1.0f, unitCost = 1.0f;
     bool tournament = false;
+    std::string difficulty = "NORMAL";
+    std::map<std::string, int, std::less<>> upgrades;
+    int GetUpgradeLevel(std::string_view key) override {
+        auto it = upgrades.find(key);
+        return it == upgrades.end() ? 0 : it->second;
+    }
+    std::string DifficultyName() override { return difficulty; }
     float HealthModifier() override { return health; }
     float DamageModifier() override { return damage; }
     float UnitCostModifier() override { return unitCost; }

@@ -233,3 +233,128 @@ barricade = {"bones": [{"name": "root"}], "slots": [{"name": "body", "bone": "ro
              "skins": {"default": {"body": {"wall": stakes}}},
              "animations": {"Stand": {"bones": {"root": rot((0, 0), (10, 0))}}}}
 json.dump(barricade, open("content/Skeletons/Barricade.json", "w"), indent=1)
+
+# ---- the archer ----
+# The soldier's legs, torso and head; the arms hang from the aim bone "bone3" at the
+# shoulder, so turning that one bone points bow and drawing hand together. "minerarm4" is
+# the bow hand, where the arrow leaves. Track 1 carries the bow: the shot animations draw
+# over 0-0.46 s, release from 0.575 s with "Hit" just after, and end past 0.98 s.
+SH = round(0.45 * S, 3)
+arm_len, fore_len = round(0.27 * S, 3), round(0.25 * S, 3)
+archer_bones = [b for b in bones if b["name"] not in ("armBack", "forearmBack", "armFront", "forearmFront")] + [
+    {"name": "bone3", "parent": "hip", "y": SH, "length": 0.1},
+    {"name": "armBack", "parent": "bone3", "rotation": -20, "length": arm_len},
+    {"name": "forearmBack", "parent": "armBack", "x": arm_len, "rotation": 150, "length": fore_len},
+    {"name": "armFront", "parent": "bone3", "rotation": -6, "length": arm_len},
+    {"name": "forearmFront", "parent": "armFront", "x": arm_len, "rotation": 6, "length": fore_len},
+    {"name": "minerarm4", "parent": "forearmFront", "x": fore_len},
+]
+archer_slots = [
+    ("root", "root", None), ("armBack", "armBack", "armBack"), ("forearmBack", "forearmBack", "forearmBack"),
+    ("thighBack", "thighBack", "thighBack"), ("shinBack", "shinBack", "shinBack"),
+    ("Quiver1", "torso", "quiver"), ("torso", "torso", "torso"), ("bag", "torso", None),
+    ("head", "head", "head"), ("helm", "head", "hood"),
+    ("thighFront", "thighFront", "thighFront"), ("shinFront", "shinFront", "shinFront"),
+    ("Arrow1", "bone3", "nocked-arrow"), ("armFront", "armFront", "armFront"), ("forearmFront", "forearmFront", "forearmFront"),
+    ("weapon", "minerarm4", "bow"),
+]
+WOOD = [0.5, 0.32, 0.16]
+def bow(wood, tip, grip):
+    arc = [[0.0, -0.42], [0.08, -0.3], [0.13, -0.12], [0.14, 0.0], [0.13, 0.12], [0.08, 0.3], [0.0, 0.42]]
+    inner = [[x - 0.04, y * 0.93] for x, y in reversed(arc)]
+    return [poly(arc + inner, wood, (shade(wood, 0.6), shade(wood, 1.35), [1, 0])),
+            line([[0.0, -0.42], [-0.02, 0.0], [0.0, 0.42]], 0.012, 0.012, [0.92, 0.9, 0.82], [0.92, 0.9, 0.82]),
+            cap([0.1, -0.05], [0.1, 0.05], 0.03, grip),
+            circ([0.0, 0.42], 0.02, tip), circ([0.0, -0.42], 0.02, tip)]
+def quiver(leather, band, fletch):
+    tl = L["torso"]
+    return [poly([[tl * 0.2, 0.14], [tl * 1.05, 0.2], [tl * 1.05, 0.05], [tl * 0.2, 0.0]], leather, (shade(leather, 0.6), shade(leather, 1.3), [0, 1])),
+            poly([[tl * 0.9, 0.2], [tl * 0.95, 0.205], [tl * 0.95, 0.045], [tl * 0.9, 0.04]], band),
+            line([[tl * 1.05, 0.08], [tl * 1.25, 0.1]], 0.03, 0.01, fletch, shade(fletch, 0.7)),
+            line([[tl * 1.05, 0.15], [tl * 1.28, 0.19]], 0.03, 0.01, fletch, shade(fletch, 0.7))]
+def hood(cloth, trim):
+    return [poly([[0.02, 0.13], [0.02, -0.14], [0.14, -0.13], [0.25, -0.02], [0.2, 0.1], [0.1, 0.15]], cloth, (shade(cloth, 0.55), shade(cloth, 1.15), [1, 0])),
+            poly([[0.12, 0.15], [0.02, 0.22], [-0.04, 0.16], [0.04, 0.12]], shade(cloth, 0.8)),
+            line([[0.16, -0.12], [0.24, -0.02]], 0.025, 0.02, trim, trim)]
+def archer_arms(cloth):
+    return {
+        "armBack": {"armBack": [cap([0, 0], [arm_len, 0], 0.034, shade(cloth, 0.6))]},
+        "forearmBack": {"forearmBack": [cap([0, 0], [fore_len, 0], 0.028, SKIN_TONE), circ([fore_len, 0], 0.036, shade(SKIN_TONE, 0.9))]},
+        "armFront": {"armFront": [cap([0, 0], [arm_len, 0], 0.036, cloth)]},
+        "forearmFront": {"forearmFront": [cap([0, 0], [fore_len, 0], 0.03, SKIN_TONE), circ([fore_len, 0], 0.038, SKIN_TONE)]},
+    }
+def archer_skin(cloth, wood, trim, leather, helmet_variant=None):
+    b = {k: v for k, v in body(cloth).items() if k in ("thighBack", "shinBack", "torso", "head", "thighFront", "shinFront")}
+    b.update(archer_arms(cloth))
+    b["weapon"] = {"bow": bow(wood, trim, shade(leather, 0.7))}
+    b["Quiver1"] = {"quiver": quiver(leather, trim, [0.92, 0.92, 0.9])}
+    b["helm"] = {"hood": hood(shade(cloth, 0.85), trim)}
+    b["Arrow1"] = {"nocked-arrow": [line([[-0.05, 0.0], [arm_len + fore_len + 0.08, 0.0]], 0.018, 0.014, [0.55, 0.4, 0.22], [0.5, 0.36, 0.2]),
+                                    poly([[arm_len + fore_len + 0.08, 0.025], [arm_len + fore_len + 0.16, 0.0], [arm_len + fore_len + 0.08, -0.025]], [0.8, 0.82, 0.86])]}
+    return b
+GOLD = [0.92, 0.74, 0.26]
+SILVER = [0.82, 0.84, 0.9]
+archer_skins = {}
+for name, cloth, wood, trim, leather in (
+        ("archer", [0.22, 0.5, 0.3], WOOD, [0.75, 0.62, 0.3], [0.45, 0.3, 0.16]),
+        ("archer-enemy", RED, WOOD, [0.75, 0.62, 0.3], [0.4, 0.25, 0.14]),
+        ("archer-elite", [0.18, 0.36, 0.7], [0.36, 0.22, 0.12], SILVER, [0.3, 0.22, 0.18]),
+        ("archer-elite-enemy", [0.6, 0.12, 0.1], [0.36, 0.22, 0.12], SILVER, [0.3, 0.2, 0.16]),
+        ("archer-golden", [0.3, 0.3, 0.6], [0.85, 0.66, 0.22], GOLD, [0.5, 0.34, 0.12]),
+        ("archer-golden-enemy", [0.55, 0.1, 0.12], [0.85, 0.66, 0.22], GOLD, [0.45, 0.28, 0.1])):
+    archer_skins[name] = archer_skin(cloth, wood, trim, leather)
+archer_skins["default"] = dict(archer_skins["archer"])
+# The castle archers' helmet and quiver, one per level of the wall upgrade.
+def castle_helm(metal, plume):
+    h = [poly([[0.05, 0.14], [0.05, -0.14], [0.16, -0.12], [0.24, -0.04], [0.24, 0.05], [0.16, 0.13]], metal, (shade(metal, 0.55), shade(metal, 1.15), [1, 0])),
+         poly([[0.04, 0.15], [0.04, -0.16], [0.08, -0.16], [0.08, 0.15]], shade(metal, 0.7))]
+    if plume: h.append(poly([[0.22, 0.06], [0.36, 0.12], [0.4, 0.0], [0.34, -0.1], [0.23, -0.04]], plume))
+    return h
+castle_gear = [("castle-helm1", castle_helm([0.55, 0.56, 0.6], None)), ("castle-helm2", castle_helm([0.7, 0.72, 0.78], [0.75, 0.16, 0.13])),
+               ("castle-helm3", castle_helm([0.9, 0.74, 0.3], [0.95, 0.9, 0.85]))]
+castle_quivers = [("castle-quiver1", quiver([0.4, 0.26, 0.14], [0.55, 0.56, 0.6], [0.9, 0.9, 0.88])),
+                  ("castle-quiver2", quiver([0.32, 0.22, 0.16], [0.75, 0.76, 0.8], [0.85, 0.2, 0.15])),
+                  ("castle-quiver3", quiver([0.3, 0.2, 0.12], GOLD, [1.0, 0.95, 0.8]))]
+for skin_parts in archer_skins.values():
+    skin_parts["helm"] = dict(skin_parts["helm"], **{n: a for n, a in castle_gear})
+    skin_parts["Quiver1"] = dict(skin_parts["Quiver1"], **{n: a for n, a in castle_quivers})
+
+AA = {}
+def aanim(name, bones_tl, events=None, attachments=None):
+    a = {"bones": bones_tl}
+    if events: a["events"] = events
+    if attachments: a["slots"] = attachments
+    AA[name] = a
+for n in ("Stand", "Idle-Look", "Fall", "Death1", "Death2", "Death-Headshot", "Death-Headshot-Forward",
+          "Death-Headshot-Spear", "Death-Headshot-Pikovar-Spear", "Death-Headshot-Forward-Spear"):
+    AA[n] = {k: v for k, v in json.loads(json.dumps(A[n])).items()}
+    for arm in ("armBack", "armFront", "forearmBack", "forearmFront"):
+        AA[n]["bones"].pop(arm, None)
+def legs(name, d, swing, lean, events=True):
+    b = bones_of(hip=tr((0, 0, 0), (d / 4, 0, 0.03), (d / 2, 0, 0), (3 * d / 4, 0, 0.03), (d, 0, 0)),
+                 torso=rot((0, -lean), (d, -lean)),
+                 thighFront=rot((0, swing), (d / 2, -swing), (d, swing)), thighBack=rot((0, -swing), (d / 2, swing), (d, -swing)),
+                 shinFront=rot((0, -10), (d / 4, -50), (d / 2, -15), (d, -10)), shinBack=rot((0, -15), (d / 2, -10), (3 * d / 4, -50), (d, -15)))
+    aanim(name, b, [step(d / 4), step(3 * d / 4)] if events else None)
+legs("Quivrel-Run", 0.6, 35, 10)
+legs("Quivrel-Walk", 1.0, 18, 3)
+# Walking backwards: the same stride played in reverse order of the keys.
+legs("Quivrel-Walk2", 1.0, -18, -2)
+AA["Cheering"] = {"bones": bones_of(hip=tr((0, 0, 0), (0.35, 0, 0.12), (0.7, 0, 0), (1.05, 0, 0.12), (1.4, 0, 0)))}
+AA["Control-Unit1"] = {"bones": bones_of(hip=tr((0, 0, 0), (0.25, 0, 0.1), (0.5, 0, 0), (0.8, 0, 0)))}
+# The bow held ready: bow arm forward, drawing hand resting on the string.
+aanim("Quivrel-Hold", bones_of(armFront=rot((0, -6), (1.2, -4), (2.4, -6)), armBack=rot((0, -20), (1.2, -18), (2.4, -20)),
+                               forearmBack=rot((0, 150), (2.4, 150))))
+def shot(name, pull):
+    aanim(name, bones_of(armFront=rot((0, -6), (0.46, 0), (0.575, 0), (0.7, -4), (1.0, -6)),
+                         forearmFront=rot((0, 6), (0.46, 0), (0.575, 0), (1.0, 6)),
+                         armBack=rot((0, -20), (0.46, pull), (0.575, pull), (0.62, pull + 12), (1.0, -20)),
+                         forearmBack=rot((0, 150), (0.46, 172), (0.575, 172), (0.62, 150), (1.0, 150)),
+                         torso=rot((0, 0), (0.46, 4), (0.575, 4), (1.0, 0))),
+          [ev(0.59, "Hit")],
+          {"Arrow1": {"attachment": [{"time": 0, "name": "nocked-arrow"}, {"time": 0.58, "name": None}, {"time": 0.9, "name": "nocked-arrow"}]}})
+shot("Quivrel-Shot1", 172)
+shot("Quivrel-Shot2", 168)
+archer = {"defaultMix": 0.08, "bones": archer_bones, "slots": [dict({"name": n, "bone": b}, **({"attachment": a} if a else {})) for n, b, a in archer_slots],
+          "skins": archer_skins, "animations": AA}
+json.dump(archer, open("content/Skeletons/Archer.json", "w"), indent=1)
