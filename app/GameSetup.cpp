@@ -3,6 +3,7 @@
 #include "app/BattleBridgeHooks.h"
 #include "app/GameEvents.h"
 #include "battle/Autoplay.h"
+#include "battle/CampaignLevels.h"
 #include "battle/GameController.h"
 #include "bridge/AdManager.h"
 #include "bridge/BridgeSetup.h"
@@ -14,11 +15,15 @@
 #include "menus/MenusComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "progress/AudioSettings.h"
+#include "progress/CampaignData.h"
+#include "progress/LootBoxData.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace game {
 
@@ -47,15 +52,48 @@ private:
     engine::Engine& owner;
 };
 
-// Every battle scene gets the bridge and the menus' overlay before its controller starts.
-void AddBattleHooksToBattleScenes(engine::Engine& engine) {
-    engine.scenes().AddSceneLoadedListener([&engine](const std::string& name) {
-        if (name != "GameScene") return;
+// The battle leaves through the menus' scene loader.
+class MenusSceneHooks : public battle::SceneHooks {
+public:
+    explicit MenusSceneHooks(engine::Engine& engine) : owner(engine) {}
+    void LoadScene(std::string_view scene, bool showLoadingImage) override {
+        battle::SceneHooks::LoadScene(scene, showLoadingImage);
+        menus::LoadingScreen::LoadLevel(owner, std::string(scene), showLoadingImage);
+    }
+
+private:
+    engine::Engine& owner;
+};
+
+// Every battle scene gets the bridge, the menus' overlay and scene loader before its
+// controller starts. A battle the command line started without a campaign slot (and its
+// restarts) stores nothing, until the player leaves it for the menus.
+void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattleStoresNothing) {
+    auto storesNothing = std::make_shared<bool>(commandLineBattleStoresNothing);
+    engine.scenes().AddSceneLoadedListener([&engine, storesNothing](const std::string& name) {
+        if (name != "GameScene") {
+            *storesNothing = false;
+            return;
+        }
         battle::GameController* gc = engine.FindObjectOfType<battle::GameController>(true);
         if (!gc || gc->started()) return;
         gc->services.bridge = std::make_shared<BattleBridgeHooks>(engine);
         gc->services.shop = std::make_shared<MenusShopHooks>(engine);
+        gc->services.scenes = std::make_shared<MenusSceneHooks>(engine);
+        if (*storesNothing) gc->writesProgress = false;
     });
+}
+
+// "campaign slot=0 level=5 upgradePoints=8 stars=3/20 chests=0 gems=7": the slot's record
+// after a command-line battle.
+std::string CampaignLine(int slot) {
+    progress::CampaignData::Load();
+    return "campaign slot=" + std::to_string(slot) + " level=" + std::to_string(progress::CampaignData::level) +
+           " upgradePoints=" + std::to_string(progress::CampaignData::upgradePoints) +
+           " stars=" + std::to_string(progress::LootBoxData::GetCurrentStars()) + "/" +
+           std::to_string(progress::LootBoxData::CHEST_UNLOCK_WITH_STARS_AMOUNT) +
+           " chests=" + std::to_string(progress::LootBoxData::GetNumberOfStarChestsToCollect()) +
+           " gems=" + std::to_string(progress::ShopData::gems);
 }
 
 // The level a battle run plays when --autoplay names none.
@@ -67,7 +105,8 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     bridge::RegisterComponents();
     control::RegisterComponents();
     control::AddHudToBattleScenes(engine);
-    AddBattleHooksToBattleScenes(engine);
+    const bool commandLineBattle = options.autoplay || !options.level.empty();
+    AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot);
     // The test keys answer only in developer runs (D is also a movement key).
     control::UserInterface::developerShortcuts = options.dev;
 
@@ -108,9 +147,18 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
             return false;
         }
         battle::GameController::GameLevel = level;
+        if (options.campaignSlot) {
+            // The battle plays for that campaign: its win advances the slot's record.
+            progress::CampaignData::SetSaveSlot(*options.campaignSlot);
+            progress::CampaignData::Load();
+            progress::ShopData::Load();
+            if (int n = battle::CampaignLevelNumber(level); n > 0) progress::CampaignData::campaignMapLevelSelected = n;
+        }
         if (options.autoplay) {
-            bool started = battle::StartAutoplay(engine, level, [&engine](const battle::AutoplayResult& result) {
+            const std::optional<int> slot = options.campaignSlot;
+            bool started = battle::StartAutoplay(engine, level, [&engine, slot](const battle::AutoplayResult& result) {
                 std::printf("%s\n", result.Line().c_str());
+                if (slot) std::printf("%s\n", CampaignLine(*slot).c_str());
                 std::fflush(stdout);
                 engine.Quit(0);
             });

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace battle {
 
@@ -21,11 +22,29 @@ enum class SoundChannel { UI = 0, DEFAULT = 1, DUCK1 = 2, DUCK2 = 3, DUCK3 = 4 }
 class SoundHooks {
 public:
     virtual ~SoundHooks() = default;
+    // Every sound of the scene stops (leaving the battle).
+    virtual void StopAllSounds() {}
     // A random clip of the group at a position; lower priority values are more important.
     virtual void PlayRandomSound(std::string_view group, engine::Vec3 position, float volume, bool onScreenOnly,
                                  int priority, SoundChannel channel) {
         (void)group, (void)position, (void)volume, (void)onScreenOnly, (void)priority, (void)channel;
     }
+};
+
+// The kinds the unit-unlocked screen shows, in its own numbering.
+enum class UnlockedUnitKind { ARCHER = 0, CASTLE_ARCHER = 1, BRANTOR = 2, PIKOVAR = 3, ZORCANTH = 4, GIANT = 5 };
+
+// What the win screen shows; its background and texts by the game type.
+struct WinScreenContent {
+    enum class Background { STANDARD, ENDLESS, TOURNAMENT };
+    Background background = Background::STANDARD;
+    std::string time;       // "mm:ss"
+    std::string messageKey; // localisation term of the message; empty keeps the screen's text
+    // Survival nights: the message counts the kills (the HUD words it); -1 for other battles.
+    int killsTonight = -1;
+    int killsTotal = 0;
+    // The opponent whose portrait shows (tournament); empty: none.
+    std::string portrait;
 };
 
 class HudHooks {
@@ -47,6 +66,19 @@ public:
     // The HUD's graphic raycaster: off while the store screen is open, so the HUD under it
     // takes no touches.
     virtual void SetTouchesEnabled(bool enabled) { (void)enabled; }
+
+    // ---- the result screens ----
+    // Deactivates every direct child of the HUD (the result screens are shown afterwards).
+    virtual void HideHud() {}
+    virtual void SetWinScreenShown(bool shown) { (void)shown; }
+    // Fills the shown win screen; its gem counter starts at "0".
+    virtual void FillWinScreen(const WinScreenContent& content) { (void)content; }
+    virtual void ShowDefeatScreen() {}
+    // Queues the kinds on the unit-unlocked screen and shows it in place of the win screen;
+    // false when the HUD has no such screen.
+    virtual bool ShowUnitUnlocked(const std::vector<UnlockedUnitKind>& kinds) { (void)kinds; return false; }
+    // The scene's fade (an object tagged "Fade").
+    virtual void FadeOut() {}
 };
 
 // What the battle reads of the saved progress (campaign data, difficulty, upgrades).
@@ -106,6 +138,42 @@ public:
     }
     // Seconds between in-battle gold offers (remote configuration); not positive = none.
     virtual float DialogPopTime() { return 0.0f; }
+    // The native advertisement some channels show over the result screens.
+    virtual void ShowNativeAd(int a, int b, int c) { (void)a, (void)b, (void)c; }
+};
+
+// Leaving the battle: the next scene goes through the menus' scene loader. The default only
+// remembers the request (runs without menus, tests).
+class SceneHooks {
+public:
+    virtual ~SceneHooks() = default;
+    virtual void LoadScene(std::string_view scene, bool showLoadingImage) {
+        (void)showLoadingImage;
+        lastRequested = std::string(scene);
+    }
+    std::string lastRequested;
+};
+
+// The stores of the modes that are built later (tournament, survival, saga); until they are,
+// their answers are neutral and their records untouched.
+class ModeHooks {
+public:
+    virtual ~ModeHooks() = default;
+    // The opponent is beaten: on to the next round; true when that won the whole tournament.
+    virtual bool TournamentProgressToNextRound() { return false; }
+    virtual void FinishTournament() {}
+    // Lines of the tournament opponent for a lost battle (its `aiWon`) and a won one (`aiLost`).
+    virtual std::vector<std::string> OpponentWonLines() { return {}; }
+    virtual std::vector<std::string> OpponentLostLines() { return {}; }
+    virtual std::string OpponentName() { return {}; }
+    // The survival run: zombies killed in all and before this night; the run ends after a loss.
+    virtual int EndlessVorlsKills() { return 0; }
+    virtual int EndlessVorlsKillsBeforeNight() { return 0; }
+    virtual void FinishEndlessVorlsRun() {}
+    // Saga missions.
+    virtual void RecordSagaLevelComplete() {}
+    // Starts the current mission again (the saga store loads the scene itself).
+    virtual void RestartSagaMission() {}
 };
 
 // The floating numbers, blood and stone bursts of a hit.
@@ -122,8 +190,8 @@ public:
     virtual void StoneBurst(engine::Vec3 position, int particles) { (void)position, (void)particles; }
 };
 
-// The battle's result hook: the delayed result calls report here (the result screens come
-// later; headless runs end with it).
+// The battle's result hook: the delayed result calls report here last, after the records are
+// written and the result screens shown (headless runs end with it).
 class ResultHooks {
 public:
     virtual ~ResultHooks() = default;
@@ -150,6 +218,8 @@ struct BattleServices {
     std::shared_ptr<FeedbackHooks> feedback = std::make_shared<FeedbackHooks>();
     std::shared_ptr<ResultHooks> result = std::make_shared<ResultHooks>();
     std::shared_ptr<units::SkinHooks> skins = std::make_shared<units::SkinHooks>();
+    std::shared_ptr<SceneHooks> scenes = std::make_shared<SceneHooks>();
+    std::shared_ptr<ModeHooks> modes = std::make_shared<ModeHooks>();
 };
 
 } // namespace battle

@@ -37,6 +37,9 @@ public:
         SoundManager::PlayRandomSound(owner, std::string(group), position, volume, onScreenOnly, priority,
                                       static_cast<MixerChannel>(channel));
     }
+    void StopAllSounds() override {
+        for (engine::AudioSource* source : owner.FindObjectsOfType<engine::AudioSource>()) source->Stop();
+    }
 
 private:
     engine::Engine& owner;
@@ -192,6 +195,8 @@ void GameController::Start() {
     GamePool::Init(engine(), false);
     instance = this;
     if (typeid(*services.sound) == typeid(SoundHooks)) services.sound = std::make_shared<SoundManagerSounds>(engine());
+    // Without the game's stores (tests) a battle keeps its result to itself.
+    writesProgress = writesProgress && StoresAreWired();
     if (StoresAreWired()) {
         if (typeid(*services.progress) == typeid(ProgressHooks)) services.progress = std::make_shared<CampaignProgressHooks>();
         if (typeid(*services.achievements) == typeid(AchievementHooks))
@@ -492,16 +497,6 @@ void GameController::PlayStatueDeath() {
     fx->transform().SetPosition(engine::Vec3{cx, p.y, p.y});
     if (auto* holder = fx->GetComponent<units::StatueDeath>(); holder && holder->statueParent)
         statue->object().SetParent(holder->statueParent, true);
-}
-
-void GameController::DelayedWin() {
-    engine::LogInfo("battle", engine::Cat("battle won after ", FormatTime(static_cast<int>(decidedAt - startedAt))));
-    services.result->BattleDecided(true);
-}
-
-void GameController::DelayedLose() {
-    engine::LogInfo("battle", engine::Cat("battle lost after ", FormatTime(static_cast<int>(decidedAt - startedAt))));
-    services.result->BattleDecided(false);
 }
 
 } // namespace battle

@@ -108,10 +108,24 @@ public:
     void OpenShop();
     void CloseShop();
     void InitAddUnitParams();
-    // The delayed result calls; until the result screens exist they log the result and tell
-    // the result hook (headless runs end there).
+    // ---- the end of the battle (GameControllerResults.cpp) ----
+    // The delayed result calls: they record the result in the stores, grant gems and stars,
+    // report it and show the result screens, then tell the result hook. Each battle runs one
+    // of them once, whoever calls it; a direct call records its winner first, so a later Win
+    // or Lose cannot pay again.
     void DelayedWin();
     void DelayedLose();
+    // Leaves the battle for the scene that follows (result and pause buttons).
+    void Quit();
+    void Restart();
+    // The win screen's continue: the units this win unlocked, or Quit.
+    void ShowUnlockOrQuit();
+    void ReturnToCampaignMenu();
+    void SaveAndQuitForEndlessVorls();
+    // Whole seconds since the level loaded, on the game clock.
+    float SecondsSinceLevelLoaded() const;
+    // The kinds the unit-unlocked screen shows after a campaign win that reached `level`.
+    static std::vector<UnlockedUnitKind> UnlocksForLevel(int level);
 
     // The band in which the physics engine keeps the players; used for the band fraction.
     static float Band(float f) { return BATTLEFIELD_TOP + (BATTLEFIELD_BOTTOM - BATTLEFIELD_TOP) * f; }
@@ -154,6 +168,13 @@ public:
     // Game time of the decision and the battle start, for the result line.
     float decidedAt = 0.0f;
     float startedAt = 0.0f;
+    // The battle writes its result into the campaign, shop and star stores. Off for a battle
+    // started from the command line without a campaign slot: its results show, nothing is stored.
+    bool writesProgress = true;
+    bool resultShown = false;
+    // The kinds the last campaign win unlocked, for the unit-unlocked screen.
+    std::vector<UnlockedUnitKind> unlockedKinds;
+    bool endlessVorlsCanNotSaveAndQuit = false;
 
     float CameraBoundsMinX() const { return cameraBoundsCentre - cameraBoundsWidth * 0.5f; }
     float CameraBoundsMaxX() const { return cameraBoundsCentre + cameraBoundsWidth * 0.5f; }
@@ -161,6 +182,15 @@ public:
     float ScreenEdgeRightMinX() const;
 
 private:
+    void CampaignWin();
+    void TournamentWin(WinScreenContent& content);
+    void EndlessVorlsWin(WinScreenContent& content);
+    void SagaWin(WinScreenContent& content);
+    void GrantGems();
+    // False when this battle's result already ran; otherwise records the decision (when no
+    // Win or Lose came before) and starts the result.
+    bool BeginResult(bool playerWon);
+    bool leaving = false;
     engine::Routine LoadShopRoutine();
     bool shopLoading = false;
     // The analytics start event of the level's game type.

@@ -127,4 +127,18 @@ void GamePool::Teardown(engine::Engine& engine) {
 
 void GamePool::OnDisable() { Teardown(engine()); }
 
+namespace {
+std::vector<std::string>& WeaponsAndArmorTable() {
+    static std::vector<std::string> table;
+    return table;
+}
+} // namespace
+
+void GamePool::InitWeaponsAndArmorSprites(engine::Engine& engine) {
+    (void)engine;
+    WeaponsAndArmorTable().clear();
+}
+
+const std::vector<std::string>& GamePool::WeaponsAndArmorSprites() { return WeaponsAndArmorTable(); }
+
 } // namespace battle

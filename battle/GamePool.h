@@ -53,6 +53,10 @@ public:
     static bool HasEffect(engine::Engine& engine, const std::string& name);
     // Forgets every pool of the engine.
     static void Teardown(engine::Engine& engine);
+    // The store's weapon and armour pictures, prepared once at the first start of the menu.
+    // The armory that shows them is not built yet, so the table stays empty.
+    static void InitWeaponsAndArmorSprites(engine::Engine& engine);
+    static const std::vector<std::string>& WeaponsAndArmorSprites();
 
     void OnDisable() override;
 };

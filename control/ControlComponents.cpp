@@ -3,6 +3,7 @@
 #include "control/Controls.h"
 #include "control/HudController.h"
 #include "control/Overlays.h"
+#include "control/ResultScreens.h"
 #include "control/ScreenComponents.h"
 #include "control/UserInterface.h"
 #include "control/VectorIcon.h"
@@ -23,6 +24,10 @@ void RegisterComponents() {
     r.Register<Controls>("Controls");
     r.Register<PauseMenu>("PauseMenu");
     r.Register<StartOfGameScroll>("StartOfGameScroll");
+    r.Register<WinMenu>("WinMenu");
+    r.Register<DefeatMenu>("DefeatMenu");
+    r.Register<UnitUnlocked>("UnitUnlocked");
+    r.Register<EndOfGameMenu>("EndOfGameMenu");
     r.Register<TutorialArrow>("TutorialArrow");
     r.Register<FadeOutIn>("FadeOutIn");
     r.Register<FollowUnit>("FollowUnit");

@@ -6,6 +6,8 @@
 #include "battle/UnitTypeNames.h"
 #include "control/Controls.h"
 #include "control/Overlays.h"
+#include "control/ResultScreens.h"
+#include "control/ScreenComponents.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -363,6 +365,39 @@ void HudBattleHooks::TogglePauseMenu() {
 void HudBattleHooks::SetTouchesEnabled(bool enabled) {
     if (!owner) return;
     if (auto* raycaster = owner->object().GetComponent<engine::GraphicRaycaster>()) raycaster->SetEnabled(enabled);
+}
+
+void HudBattleHooks::HideHud() {
+    if (!owner) return;
+    for (engine::Object* child : owner->object().children()) child->SetActive(false);
+}
+
+void HudBattleHooks::SetWinScreenShown(bool shown) {
+    if (owner) Show(owner->winScreen, shown);
+}
+
+void HudBattleHooks::FillWinScreen(const battle::WinScreenContent& content) {
+    if (!owner || !owner->winScreen) return;
+    if (auto* menu = owner->winScreen->GetComponent<WinMenu>()) menu->Fill(content);
+}
+
+void HudBattleHooks::ShowDefeatScreen() {
+    if (owner) Show(owner->defeatScreen, true);
+}
+
+bool HudBattleHooks::ShowUnitUnlocked(const std::vector<battle::UnlockedUnitKind>& kinds) {
+    if (!owner || !owner->unitUnlockedMenu) return false;
+    for (battle::UnlockedUnitKind kind : kinds) UnitUnlocked::AddUnitToUnlock(kind);
+    Show(owner->winScreen, false);
+    owner->unitUnlockedMenu->SetActive(false);
+    owner->unitUnlockedMenu->SetActive(true);
+    return true;
+}
+
+void HudBattleHooks::FadeOut() {
+    if (!owner) return;
+    if (engine::Object* fade = owner->engine().FindWithTag("Fade"))
+        if (auto* f = fade->GetComponent<FadeOutIn>()) f->StartFadeOut();
 }
 
 } // namespace control

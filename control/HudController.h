@@ -145,6 +145,12 @@ public:
     void ShowStartScroll() override;
     void TogglePauseMenu() override;
     void SetTouchesEnabled(bool enabled) override;
+    void HideHud() override;
+    void SetWinScreenShown(bool shown) override;
+    void FillWinScreen(const battle::WinScreenContent& content) override;
+    void ShowDefeatScreen() override;
+    bool ShowUnitUnlocked(const std::vector<battle::UnlockedUnitKind>& kinds) override;
+    void FadeOut() override;
 
 private:
     engine::Handle<HudController> owner;

@@ -106,7 +106,9 @@ void PauseMenu::Resume() { object().SetActive(false); }
 
 void PauseMenu::Restart() {
     object().SetActive(false);
-    engine().scenes().LoadScene("GameScene");
+    // The battle's own restart keeps the campaign clock and reloads the battle for its mode.
+    if (GameController* gc = GameController::instance) gc->Restart();
+    else engine().scenes().LoadScene("GameScene");
 }
 
 void PauseMenu::AskQuit() { Show(areyouSure, true); }
@@ -114,7 +116,8 @@ void PauseMenu::CancelQuit() { Show(areyouSure, false); }
 
 void PauseMenu::ConfirmQuit() {
     object().SetActive(false);
-    menus::LoadingScreen::LoadLevel(engine(), "StartScene", true);
+    if (GameController* gc = GameController::instance) gc->Quit();
+    else menus::LoadingScreen::LoadLevel(engine(), "StartScene", true);
 }
 
 void PauseMenu::ReceiveMessage(std::string_view method, const std::string&) {

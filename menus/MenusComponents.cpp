@@ -1,9 +1,10 @@
 #include "menus/MenusComponents.h"
 
 #include "engine/core/Templates.h"
+#include "menus/CampaignMenu.h"
 #include "menus/LoadingScreen.h"
+#include "menus/MainMenu.h"
 #include "menus/SaveSlot.h"
-#include "menus/StartScreen.h"
 
 namespace menus {
 
@@ -11,7 +12,8 @@ void RegisterComponents() {
     auto& registry = engine::ComponentRegistry::Global();
     registry.Register<LoadingScreen>("LoadingScreen");
     registry.Register<SaveSlot>("SaveSlot");
-    registry.Register<StartScreen>("StartScreen");
+    registry.Register<MainMenu>("MainMenu");
+    registry.Register<CampaignMenu>("CampaignMenu");
 }
 
 } // namespace menus

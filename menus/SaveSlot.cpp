@@ -7,6 +7,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "menus/LoadingScreen.h"
+#include "menus/MenuCommon.h"
 #include "progress/CampaignData.h"
 
 #include <algorithm>
@@ -15,17 +16,6 @@ namespace menus {
 
 using progress::CampaignData;
 
-namespace {
-
-void SetShown(engine::Object* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-template <class T> void SetShown(const engine::Handle<T>& component, bool shown) {
-    if (component) SetShown(&component->object(), shown);
-}
-
-} // namespace
 
 void SaveSlot::Configure(const engine::Fields& fields) {
     deleteButton = fields.ObjectRef("deleteButton");
@@ -47,12 +37,7 @@ void SaveSlot::ReceiveMessage(std::string_view method, const std::string& argume
     else if (method == "CancelDeletion") CancelDeletion();
 }
 
-std::string SaveSlot::Localized(std::string_view term) const {
-    auto* localization = engine().Get<engine::Localization>();
-    std::string text = localization ? localization->GetTerm(term) : std::string();
-    // A missing translation shows the key, so it is seen rather than blank.
-    return text.empty() ? std::string(term) : text;
-}
+std::string SaveSlot::Localized(std::string_view term) const { return menus::Localized(engine(), term); }
 
 void SaveSlot::Refresh() {
     if (object().parent()) slotIndex = object().SiblingIndex();
@@ -126,10 +111,6 @@ void SaveSlot::CancelDeletion() {
     ShowInterstitial();
 }
 
-void SaveSlot::ShowInterstitial() {
-    bridge::AdManager& manager = bridge::AdManager::instance(engine());
-    if (manager.platform == bridge::DistributionChannel::Google_Play && manager.adManager)
-        manager.adManager->showInterstitialAd("time");
-}
+void SaveSlot::ShowInterstitial() { ShowMenuInterstitial(engine()); }
 
 } // namespace menus

@@ -33,6 +33,8 @@ public:
     virtual void ShowGemReward(int fromGems, int toGems, std::optional<engine::Vec2> origin) {
         (void)fromGems, (void)toGems, (void)origin;
     }
+    // The star popup: stars fly one by one into the bar toward the next chest.
+    virtual void ShowStarAward(int starsBefore, int starsAwarded) { (void)starsBefore, (void)starsAwarded; }
     // The store's gems-not-enough screen.
     virtual void ShowNotEnoughGems() {}
     // Queues the toast of a newly unlocked achievement.

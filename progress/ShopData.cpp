@@ -42,19 +42,6 @@ constexpr float REWARD_DELAY_SECONDS = 0.4f;
 int saveHold = 0;
 bool savePending = false;
 
-// Holds the shop's saves while alive; the outermost one writes once if anything was saved.
-struct SaveBatch {
-    SaveBatch() { ++saveHold; }
-    ~SaveBatch() {
-        if (--saveHold == 0 && savePending) {
-            savePending = false;
-            ShopData::Save();
-        }
-    }
-    SaveBatch(const SaveBatch&) = delete;
-    SaveBatch& operator=(const SaveBatch&) = delete;
-};
-
 int SaturatingAdd(int a, int b) {
     long long sum = static_cast<long long>(a) + b;
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
@@ -189,6 +176,15 @@ bool IsValidItem(ShopItemType item) {
 
 } // namespace
 
+ShopData::SaveBatch::SaveBatch() { ++saveHold; }
+
+ShopData::SaveBatch::~SaveBatch() {
+    if (--saveHold == 0 && savePending) {
+        savePending = false;
+        ShopData::Save();
+    }
+}
+
 void ShopData::Load() {
     if (isLoaded) return;
     isLoaded = true;
@@ -312,7 +308,9 @@ int ShopData::GenerateGems(int level, Difficulty difficulty) {
     Load();
     int low = data->minGemsPerLevel;
     int high = std::max(low, data->maxGemsPerFinishedLevel);
-    double roll = std::floor(static_cast<double>(RandomValue()) * (high - low) + low);
+    // Every amount from low to high can come up, the top one too (a random value of 1 is
+    // clamped back into the range).
+    double roll = std::floor(static_cast<double>(RandomValue()) * (high - low + 1) + low);
     int n = static_cast<int>(std::clamp(roll, static_cast<double>(low), static_cast<double>(high)));
     if (CampaignData::IsInEndlessVorlsMode()) n /= 2;
     GiveGems(n, "levels", false);
@@ -356,7 +354,7 @@ bool ShopData::PurchaseMoney(std::string_view result, std::string_view orderId) 
     {
         // The id leaves the pending list in the same write that grants the offer: no crash
         // can deliver it twice or take it without the goods.
-        SaveBatch batch;
+        ShopData::SaveBatch batch;
         PurchaseHandle(std::string_view(id).substr(0, id.rfind('_')));
         Save();
     }
@@ -373,7 +371,7 @@ void ShopData::PurchaseHandle(std::string_view sku) {
         return;
     }
     PurchaseData row = *found;
-    SaveBatch batch;
+    ShopData::SaveBatch batch;
     if (row.sku == SKU_REMOVE_ADS) {
         hasDisabledAds = true;
     } else {

@@ -72,6 +72,18 @@ public:
     // Display order of the item shop: every item except the chest.
     static const std::array<ShopItemType, 18> shopItem;
 
+    // Holds the shop's saves while alive; the outermost one writes once if anything was saved,
+    // so an operation that changes several things leaves all of it or none of it on storage.
+    // Other records written to the preferences (without their own flush) inside the batch go
+    // out with that one write.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
     static void Load();
     // Does nothing before Load. False when a flush failed.
     static bool Save();

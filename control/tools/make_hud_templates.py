@@ -68,12 +68,14 @@ def button(calls, **colors):
     return {"type": "Button", "fields": f}
 
 
-def node(name, comps, children=(), active=True):
+def node(name, comps, children=(), active=True, tag=None):
     n = {"name": name, "components": list(comps)}
     if children:
         n["children"] = list(children)
     if not active:
         n["active"] = False
+    if tag:
+        n["tag"] = tag
     return n
 
 
@@ -243,7 +245,8 @@ def hud():
                 control_panel("MinerControls", "MINER", "BRANTOR",
                               "WASD move · Space mine · Q attack · double-click to release", "hud_hint_miner"),
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
-                {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False}]
+                {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False},
+                win_screen(), defeat_screen(), unit_unlocked()]
     stance_path = "Top/Stance/Row"
     for t in children[3]["children"][2]["children"][1]["children"]:
         f = t["components"][1]["fields"]
@@ -263,6 +266,7 @@ def hud():
                 "brantorControls": "BrantorControls", "pikovarControls": "PikovarControls",
                 "minerControls": "MinerControls",
                 "startOfGameScroll": "StartOfGameScroll", "pauseMenu": "PauseMenu",
+                "winScreen": "WinScreen", "defeatScreen": "DefeatScreen", "unitUnlockedMenu": "UnitUnlockedMenu",
                 "unitBuildButtons": [f"Top/BuildButtons/{k.capitalize()}Button" for k, _ in BUILD],
                 "deselectButton": "SelectedUnit/DeselectButton", "selectedUnit": "SelectedUnit",
                 "garrisonButton": f"{stance_path}/Garrison", "defendButton": f"{stance_path}/Defend",
@@ -381,6 +385,138 @@ def start_scroll():
                            "endlessVorlGold": "Scroll/SurvivorsDisplay/Gold"}}],
         "children": [scroll],
     }
+
+
+# ---- result screens -----------------------------------------------------------------------
+
+def wide_button(name, label, term, target, method, pos, color, iconName, width=250, anchor=(0.5, 0)):
+    return node(name, [at(list(anchor), [width, 62], pos, [0.5, 0]), image(PANEL_EDGE, radius=16),
+                       button([call(target, method)])], [
+        node("Face", [fill(3), image(color, radius=14, raycast=False)]),
+        node("Shine", [rect([0, 1], [1, 1], [0.5, 1], [-16, 3], [0, -6]), image([1, 1, 1, 0.16], "RECTANGLE", raycast=False)]),
+        node("Icon", [at([0, 0.5], [34, 34], [18, 0], [0, 0.5]), icon(iconName, PARCHMENT, PARCHMENT, False)]),
+        node("Label", [rect([0, 0], [1, 1], [0.5, 0.5], [-70, 0], [22, 0]), text(label, 26, PARCHMENT, term=term)]),
+    ])
+
+
+def ribbon(label, term, color, width=520):
+    return node("Ribbon", [at([0.5, 1], [width, 86], [0, 40], [0.5, 1]), image([0.35, 0.05, 0.04, 1], radius=10,
+                                                                               raycast=False)], [
+        node("TailLeft", [at([0, 0.5], [60, 60], [-30, -16]), image([0.3, 0.04, 0.03, 1], radius=6, raycast=False)]),
+        node("TailRight", [at([1, 0.5], [60, 60], [30, -16]), image([0.3, 0.04, 0.03, 1], radius=6, raycast=False)]),
+        node("Face", [fill(5), image(color, radius=8, raycast=False)]),
+        node("Label", [fill(), text(label, 46, [1, 0.95, 0.8, 1], term=term)]),
+    ])
+
+
+def stat_row(name, y, iconNode, value, valueTag=None, valueName="Value"):
+    return node(name, [at([0.5, 1], [420, 56], [0, y], [0.5, 1]), image([0.08, 0.06, 0.05, 0.7], radius=12, raycast=False)], [
+        iconNode,
+        node(valueName, [rect([0, 0], [1, 1], [0, 0.5], [-90, 0], [86, 0]), text(value, 34, GOLD, "MIDDLE_LEFT")],
+             tag=valueTag),
+    ])
+
+
+def win_screen():
+    W = "/Hud/WinScreen"
+    gem_pad = node("GemIcon", [at([0, 0.5], [48, 48], [24, 0], [0, 0.5]), image(WHITE, sprite="Gem", raycast=False)],
+                   tag="gemsLandingPad")
+    clock = node("ClockIcon", [at([0, 0.5], [44, 44], [26, 0], [0, 0.5]), image([0.95, 0.9, 0.75, 1], "CIRCLE", raycast=False)], [
+        node("Rim", [fill(4), image([0.3, 0.2, 0.12, 1], "CIRCLE", raycast=False)]),
+        node("Face", [fill(7), image([0.95, 0.9, 0.75, 1], "CIRCLE", raycast=False)]),
+        node("Hand", [at([0.5, 0.5], [4, 16], [0, 6]), image(INK, "RECTANGLE", raycast=False)]),
+        node("Hand2", [at([0.5, 0.5], [12, 4], [5, 0]), image(INK, "RECTANGLE", raycast=False)])])
+    panel = framed("Panel", at([0.5, 0.5], [640, 500], [0, -10]), [
+        node("StandardBackground", [fill(3), image([0.2, 0.15, 0.1, 1], radius=20, raycast=False)], [
+            node("Sun", [at([0.5, 1], [520, 520], [0, 170], [0.5, 1]), image([0.33, 0.24, 0.12, 1], "CIRCLE", raycast=False)])]),
+        node("EndlessBackground", [fill(3), image([0.1, 0.12, 0.22, 1], radius=20, raycast=False)], [
+            node("Moon", [at([1, 1], [120, 120], [-40, -40], [1, 1]), image([0.85, 0.88, 0.95, 1], "CIRCLE", raycast=False)])],
+             active=False),
+        ribbon("Victory!", "win_title", [0.78, 0.2, 0.12, 1]),
+        node("TournamentModeProfiles", [at([0.5, 1], [120, 120], [0, -70], [0.5, 1])], active=False),
+        node("Message", [rect([0, 1], [1, 1], [0.5, 1], [-80, 110], [0, -64]),
+                         {"type": "Text", "fields": {"text": "", "fontSize": 26, "color": PARCHMENT, "alignment": "MIDDLE_CENTER",
+                                                     "bold": False, "wrap": True, "raycastTarget": False}}]),
+        stat_row("Time", -190, clock, "00:00"),
+        stat_row("Gems", -256, gem_pad, "0", valueTag="gemsText"),
+        node("GemsEndless", [at([0.5, 1], [420, 56], [0, -256], [0.5, 1])], [
+            node("Value", [fill(), text("0", 34, GOLD)])], active=False),
+        wide_button("Restart", "Restart", "pause_restart", W, "Restart", [-140, 34], [0.36, 0.25, 0.14, 1], "RESTART"),
+        wide_button("Continue", "Continue", "win_continue", W, "Continue", [140, 34], [0.22, 0.42, 0.2, 1], "PLAY"),
+        node("Keys", [rect([0, 0], [1, 0], [0.5, 1], [0, 24], [0, -4]),
+                      text("Enter: continue", 17, [0.8, 0.72, 0.55, 1], bold=False, term="win_keys")]),
+    ], color=[0.16, 0.12, 0.09, 0.98], radius=22)
+    return node("WinScreen", [fill(), image([0.02, 0.02, 0.04, 0.6], "RECTANGLE"),
+                              {"type": "WinMenu", "fields": {
+                                  "gemsText": "WinScreen/Panel/Gems/Value", "winMessageText": "WinScreen/Panel/Message",
+                                  "timeText": "WinScreen/Panel/Time/Value", "tournamentModeProfiles": "WinScreen/Panel/TournamentModeProfiles",
+                                  "endlessBackground": "WinScreen/Panel/EndlessBackground",
+                                  "standardBackground": "WinScreen/Panel/StandardBackground",
+                                  "gemsEndlessText": "WinScreen/Panel/GemsEndless/Value"}}], [panel], active=False)
+
+
+def defeat_screen():
+    D = "/Hud/DefeatScreen"
+    panel = framed("Panel", at([0.5, 0.5], [620, 420], [0, -10]), [
+        node("Back", [fill(3), image([0.14, 0.1, 0.1, 1], radius=20, raycast=False)]),
+        ribbon("Defeat", "defeat_title", [0.3, 0.3, 0.34, 1]),
+        node("Broken", [at([0.5, 1], [90, 90], [0, -62], [0.5, 1]), icon("BRANTOR", [0.55, 0.5, 0.5, 1], WOOD)]),
+        node("TipLabel", [rect([0, 1], [1, 1], [0.5, 1], [-80, 30], [0, -160]),
+                          text("Tip", 22, [0.95, 0.75, 0.4, 1], term="defeat_tip")]),
+        node("Description", [rect([0, 1], [1, 1], [0.5, 1], [-90, 110], [0, -192]),
+                             {"type": "Text", "fields": {"text": "", "fontSize": 24, "color": PARCHMENT,
+                                                         "alignment": "UPPER_CENTER", "bold": False, "wrap": True,
+                                                         "raycastTarget": False}}]),
+        wide_button("Quit", "Quit", "defeat_quit", D, "Quit", [-140, 34], [0.45, 0.16, 0.12, 1], "CLOSE"),
+        wide_button("Restart", "Restart", "pause_restart", D, "Restart", [140, 34], [0.22, 0.42, 0.2, 1], "RESTART"),
+        node("Keys", [rect([0, 0], [1, 0], [0.5, 1], [0, 24], [0, -4]),
+                      text("Enter: restart    Esc: quit", 17, [0.8, 0.72, 0.55, 1], bold=False, term="defeat_keys")]),
+    ], color=[0.16, 0.12, 0.09, 0.98], radius=22)
+    return node("DefeatScreen", [fill(), image([0.05, 0.0, 0.0, 0.62], "RECTANGLE"),
+                                 {"type": "DefeatMenu", "fields": {"description": "DefeatScreen/Panel/Description"}}], [panel],
+                active=False)
+
+
+UNLOCKS = [("Archer", "ARCHER", "Quivrel", "unit_quivrel", "unlock_quivrel"),
+           ("CastleArcher", "ARCHER", "Castle Archer", "unit_castle_archer", "unlock_castle_archer"),
+           ("Brantor", "BRANTOR", "Brantor", "Brantor", "unlock_brantor"),
+           ("Pikovar", "PIKOVAR", "Pikovar", "Pikovar", "unlock_pikovar"),
+           ("Zorcanth", "ZORCANTH", "Zorcanth", "Zorcanth", "unlock_zorcanth"),
+           ("Giant", "GIANT", "Giant", "Giant", "unlock_giant")]
+
+
+def unit_unlocked():
+    groups = []
+    fields = {}
+    keys = ["unlockedArcherStuff", "unlockedCastleArcherStuff", "unlockedBrantorStuff", "unlockedPikovarStuff",
+            "unlockedZorcanthStuff", "unlockedGiantStuff"]
+    for (name, iconName, label, term, blurb), key in zip(UNLOCKS, keys):
+        picture = node(name + "Picture", [at([0.5, 1], [170, 170], [0, -96], [0.5, 1]), image([0.3, 0.22, 0.12, 1], "CIRCLE",
+                                                                                            raycast=False)], [
+            node("Glow", [fill(8), image([0.55, 0.4, 0.16, 1], "CIRCLE", raycast=False)]),
+            node("Icon", [fill(26), icon(iconName, STEEL if name != "CastleArcher" else [0.8, 0.8, 0.7, 1], WOOD)]),
+        ] + ([node("Tower", [at([0.5, 0], [70, 40], [0, 18], [0.5, 0]), image([0.45, 0.42, 0.4, 1], radius=4,
+                                                                               raycast=False)])] if name == "CastleArcher" else []),
+                       active=False)
+        title = node(name + "Name", [rect([0, 1], [1, 1], [0.5, 1], [-40, 50], [0, -280]),
+                                     text(label, 40, GOLD, term=term)], active=False)
+        desc = node(name + "Text", [rect([0, 1], [1, 1], [0.5, 1], [-90, 70], [0, -334]),
+                                    {"type": "LocalizedText", "fields": {"text": "", "termKey": blurb, "fontSize": 22,
+                                                                         "color": PARCHMENT, "alignment": "UPPER_CENTER",
+                                                                         "bold": False, "wrap": True, "raycastTarget": False}}],
+                    active=False)
+        groups += [picture, title, desc]
+        fields[key] = [f"Panel/{name}Picture", f"Panel/{name}Name", f"Panel/{name}Text"]
+    panel = framed("Panel", at([0.5, 0.5], [600, 520], [0, -10]), [
+        node("Back", [fill(3), image([0.18, 0.13, 0.08, 1], radius=20, raycast=False)]),
+        ribbon("New unit!", "unlock_title", [0.2, 0.4, 0.62, 1]),
+    ] + groups + [
+        wide_button("Close", "Continue", "win_continue", "/Hud/UnitUnlockedMenu", "Close", [0, 30],
+                    [0.22, 0.42, 0.2, 1], "PLAY", width=260),
+    ], color=[0.16, 0.12, 0.09, 0.98], radius=22)
+    fields = dict(fields)
+    return node("UnitUnlockedMenu", [fill(), image([0.02, 0.02, 0.04, 0.62], "RECTANGLE"),
+                                     {"type": "UnitUnlocked", "fields": fields}], [panel], active=False)
 
 
 def write(name, data):

@@ -57,6 +57,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.seed = seed;
+        } else if (a == "--campaign-slot") {
+            if (!value(v)) return result;
+            unsigned slot = 0;
+            // Only the three campaign slots; the others belong to the tournament and the modes.
+            if (!ParseUnsigned(v, slot) || slot > 2) {
+                result.error = "--campaign-slot takes a campaign slot 0, 1 or 2, not '" + v + "'";
+                return result;
+            }
+            o.campaignSlot = static_cast<int>(slot);
         } else if (a == "--seconds") {
             if (!value(v)) return result;
             double s = 0;
@@ -98,6 +107,8 @@ std::string UsageText(const std::string& programName) {
            "  --scene NAME          first scene to load\n"
            "  --level NAME          battle level to play\n"
            "  --autoplay            the computer plays both sides\n"
+           "  --campaign-slot N     a --level/--autoplay battle plays for campaign slot N (0-2) and\n"
+           "                        stores its result there (without it nothing is stored)\n"
            "  --seconds S           run S game seconds, then exit\n"
            "  --data-dir PATH       where saved progress is kept\n"
            "  --content-dir PATH    where the game's content is (default: the built-in folder)\n"

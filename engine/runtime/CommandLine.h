@@ -15,6 +15,7 @@ struct RuntimeOptions {
     bool autoplay = false; // the player's side is driven by the computer's team AI
     bool android = false;  // exercise the phone-only code paths
     std::optional<unsigned> seed;
+    std::optional<int> campaignSlot; // a command-line battle records into this campaign slot
     std::string scene;     // empty: the game's first scene
     std::string level;     // battle level to start
     std::string dataDir;   // empty: $XDG_DATA_HOME/<game>

@@ -66,7 +66,13 @@ Localization::Localization(const ContentStore& content) : Localization() {
             auto& table = tables[name];
             if (file.empty()) continue;
             // A language without its table yet is still offered; its terms read empty.
-            if (auto terms = ReadJson(content, "Texts/" + file)) {
+            // The language's main table, then the tables of its folder ("Texts/English/*.json"),
+            // so each part of the game keeps its texts in a file of its own.
+            std::vector<std::string> names{"Texts/" + file};
+            for (const std::string& part : content.ListFolder("Texts/" + file)) names.push_back("Texts/" + file + "/" + part);
+            for (const std::string& tableName : names) {
+                auto terms = ReadJson(content, tableName);
+                if (!terms) continue;
                 for (const auto& [key, value] : terms->items())
                     if (value.is_string()) table[key] = value.get<std::string>();
             }

@@ -4,6 +4,7 @@
 //                           "languages": [ { "name": "Chinese (Simplified)", "file": "ChineseSimplified" }, ... ],
 //                           "deviceLanguages": { "Portuguese": "Portuguese (Brazil)", ... } }
 //   Texts/<file>.json     { "Normal": "Normal", ... }   one table per language
+//   Texts/<file>/*.json   more tables of the same language, read after it in name order
 // A language may have no table yet, or miss terms: GetTerm then answers the empty text and
 // the caller decides what to show. Reach it with engine.Get<Localization>().
 #include "engine/data/ContentStore.h"

@@ -166,14 +166,16 @@ TEST_F(ShopDataTest, ConsumingAZeroCountFailsButStillReports) {
     EXPECT_TRUE(events.reports.empty());
 }
 
-TEST_F(ShopDataTest, GeneratedGemsStayInTheTemplateRange) {
+// Every amount of the template's range comes up equally often, the top one included (it
+// used to need a roll of exactly 1).
+TEST_F(ShopDataTest, GeneratedGemsCoverTheWholeTemplateRange) {
     struct Case {
         float roll;
         int slot;
         int gems;
     };
     const Case cases[] = {
-        {0.0f, 0, 2}, {0.5f, 0, 6}, {0.9999f, 0, 9}, {1.0f, 0, 10},
+        {0.0f, 0, 2}, {0.5f, 0, 6}, {0.88f, 0, 9}, {0.89f, 0, 10}, {0.9999f, 0, 10}, {1.0f, 0, 10},
         {0.0f, CampaignData::ENDLESS_VORLS_SAVE_SLOT, 1}, {1.0f, CampaignData::ENDLESS_VORLS_SAVE_SLOT, 5},
     };
     for (const Case& c : cases) {

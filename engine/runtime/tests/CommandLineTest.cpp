@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLine, AcceptsEveryFlag) {
     ParseResult r = ParseCommandLine({"--headless", "--seed", "42", "--scene", "GameScene", "--level", "Level4",
-                                      "--data-dir", "/tmp/x", "--seconds", "2.5", "--autoplay", "--dev"});
+                                      "--data-dir", "/tmp/x", "--seconds", "2.5", "--autoplay", "--dev",
+                                      "--campaign-slot", "2"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.seed, 42u);
@@ -17,6 +18,8 @@ TEST(CommandLine, AcceptsEveryFlag) {
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_TRUE(r.options.dev);
+    EXPECT_EQ(r.options.campaignSlot, 2);
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).options.campaignSlot.has_value());
 }
 
 TEST(CommandLine, BadArgumentsGiveOneClearLine) {
@@ -31,6 +34,9 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--seconds", "inf"}, "--seconds takes a number of seconds, not 'inf'"},
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", "--headless"}, "--scene needs a value"},
+        {{"--campaign-slot", "3"}, "--campaign-slot takes a campaign slot 0, 1 or 2, not '3'"},
+        {{"--campaign-slot", "10"}, "--campaign-slot takes a campaign slot 0, 1 or 2, not '10'"},
+        {{"--campaign-slot", "first"}, "--campaign-slot takes a campaign slot 0, 1 or 2, not 'first'"},
         {{"--frobnicate"}, "unknown option '--frobnicate' (try --help)"},
     };
     for (const auto& c : cases) {

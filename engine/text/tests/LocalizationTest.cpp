@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -40,6 +44,29 @@ TEST(Localization, TermLookupAndMissingTermsReadEmpty) {
         SCOPED_TRACE(Cat(c.language, " / ", c.key));
         EXPECT_EQ(Game().GetTerm(c.key, c.language), c.text);
     }
+}
+
+// A language's folder adds tables after its main one; a later table wins a shared key, and a
+// broken one is reported with its file name without losing the others.
+TEST(Localization, FolderTablesJoinTheLanguageInNameOrder) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("localization-folders-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Texts" / "English");
+    std::ofstream(root / "Texts" / "Languages.json") << R"({"default": "English", "languages": [{"name": "English", "file": "English"}]})";
+    std::ofstream(root / "Texts" / "English.json") << R"({"Play": "Play", "Back": "Back"})";
+    std::ofstream(root / "Texts" / "English" / "A.json") << R"({"Back": "Go back", "Map": "Map"})";
+    std::ofstream(root / "Texts" / "English" / "B.json") << R"({"Map": "Campaign map"})";
+    std::ofstream(root / "Texts" / "English" / "C.json") << R"({"Broken": )";
+    {
+        testing::LogCapture log;
+        Localization texts{ContentStore(root)};
+        EXPECT_EQ(texts.GetTerm("Play"), "Play");
+        EXPECT_EQ(texts.GetTerm("Back"), "Go back");
+        EXPECT_EQ(texts.GetTerm("Map"), "Campaign map");
+        EXPECT_EQ(log.CountProblems(), 1u);
+        EXPECT_TRUE(log.Contains("Texts/English/C.json"));
+    }
+    fs::remove_all(root);
 }
 
 TEST(Localization, LanguageSwitchTellsListenersOnce) {

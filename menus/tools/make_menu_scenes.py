@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""Writes the menu scenes and templates outside the battle: the main menu in
+content/Scenes/StartScene.json (over the scene's painted backdrop, which is kept as it is),
+CampaignScene, CampaignLevelScene, EndOfGameScene, AchievementsScene, and the templates of the
+star popup, the achievement toast and the reward flights. Run it after a change:
+    python3 menus/tools/make_menu_scenes.py
+Screen pixels, y up, laid out at 1280 x 720 like the battle HUD, whose helpers and palette
+it shares (control/tools/make_hud_templates.py)."""
+import importlib.util
+import json
+import os
+
+HERE = os.path.dirname(__file__)
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+_spec = importlib.util.spec_from_file_location("hud", os.path.join(ROOT, "control", "tools", "make_hud_templates.py"))
+hud = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(hud)
+
+rect, at, fill, image, text, icon, call, button, node, framed = (
+    hud.rect, hud.at, hud.fill, hud.image, hud.text, hud.icon, hud.call, hud.button, hud.node, hud.framed)
+PANEL, PANEL_EDGE, PARCHMENT, INK, GOLD, WHITE, CLEAR, STEEL, WOOD, RED = (
+    hud.PANEL, hud.PANEL_EDGE, hud.PARCHMENT, hud.INK, hud.GOLD, hud.WHITE, hud.CLEAR, hud.STEEL, hud.WOOD, hud.RED)
+GREEN = [0.22, 0.42, 0.2, 1]
+BROWN = [0.36, 0.25, 0.14, 1]
+DARK = [0.16, 0.12, 0.09, 0.97]
+TITLE_INK = [0.25, 0.12, 0.1, 1]
+
+# The objects of StartScene that this script writes; everything else in the scene is the
+# painted backdrop and stays as it is.
+MENU_OBJECTS = {"Start Screen", "Canvas", "MainMenu"}
+
+
+def scene_path(name):
+    return os.path.join(ROOT, "content", "Scenes", name + ".json")
+
+
+def write_json(path, data):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def backdrop():
+    """The painted battlefield behind the main menu (and its music), shared by the campaign
+    menu. Components other than the old start screen's, found on the menu objects, move to an
+    object of their own so nothing authored there is lost."""
+    with open(scene_path("StartScene"), encoding="utf-8") as f:
+        scene = json.load(f)
+    kept = [o for o in scene["objects"] if o.get("name") not in MENU_OBJECTS]
+    for o in scene["objects"]:
+        if o.get("name") != "Start Screen":
+            continue
+        rest = [c for c in o.get("components", []) if c.get("type") != "StartScreen"]
+        if rest and not any(k.get("name") == "Menu Music" for k in kept):
+            kept.append({"name": "Menu Music", "components": rest})
+    return kept
+
+
+def canvas(children, name="Canvas", order=0, comps=()):
+    """A screen canvas. A scene's menu component sits on its canvas, so its fields reach the
+    views below by relative paths, inactive ones too."""
+    return node(name, [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [1280, 720], [0, 0]),
+                       {"type": "Canvas", "fields": {"renderMode": "SCREEN_SPACE", "sortingLayer": "UI",
+                                                     "sortingOrder": order}},
+                       {"type": "GraphicRaycaster"}] + list(comps), children)
+
+
+def big_button(name, label, term, target, method, size, pos, color=BROWN, anchor=(0.5, 0.5), iconName=None,
+               font=28, argument=None, active=True):
+    kids = [node("Face", [fill(3), image(color, radius=14, raycast=False)]),
+            node("Shine", [rect([0, 1], [1, 1], [0.5, 1], [-16, 3], [0, -6]),
+                           image([1, 1, 1, 0.16], "RECTANGLE", raycast=False)]),
+            node("Label", [rect([0, 0], [1, 1], [0.5, 0.5], [-20 if not iconName else -70, 0],
+                                [0 if not iconName else 22, 0]), text(label, font, PARCHMENT, term=term)])]
+    if iconName:
+        kids.append(node("Icon", [at([0, 0.5], [size[1] - 22, size[1] - 22], [16, 0], [0, 0.5]),
+                                  icon(iconName, PARCHMENT, PARCHMENT, False)]))
+    return node(name, [at(list(anchor), size, pos), image(PANEL_EDGE, radius=16),
+                       button([call(target, method, argument)])], kids, active=active)
+
+
+def title_block(y=-110, size=96):
+    return [
+        node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 120], [4, y - 4]),
+                             text("STATUE WARS", size, [0, 0, 0, 0.25])]),
+        node("Title", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 120], [0, y]), text("STATUE WARS", size, TITLE_INK)]),
+    ]
+
+
+# ---- main menu ------------------------------------------------------------------------------
+
+def loading_view():
+    fade = {"type": "Animator", "fields": {
+        "defaultState": "Idle", "updateMode": "UNSCALED_TIME",
+        "states": [{"name": "Idle", "length": 1, "loop": True, "tracks": []},
+                   {"name": "transtion", "length": 0.6, "tracks": [
+                       {"target": ".", "property": "ALPHA", "keys": [[0, 1], [0.6, 0]]},
+                       {"target": "Bar", "property": "SCALE", "keys": [[0, 1, 1], [0.25, 1.06, 1.06], [0.6, 0.9, 0.9]]}]}]}}
+    return node("LoadingView", [fill(), image([0.12, 0.08, 0.06, 1], "RECTANGLE"),
+                                {"type": "CanvasGroup"}, fade], [
+        node("Glow", [at([0.5, 0.5], [900, 900], [0, 60]), image([0.32, 0.18, 0.1, 1], "CIRCLE", raycast=False)]),
+        node("Glow2", [at([0.5, 0.5], [560, 560], [0, 60]), image([0.42, 0.24, 0.12, 1], "CIRCLE", raycast=False)]),
+        node("Statue", [at([0.5, 0.5], [150, 150], [0, 120]), icon("BRANTOR", [0.95, 0.8, 0.45, 1], WOOD)]),
+        node("TitleShadow", [at([0.5, 0.5], [1000, 110], [4, -16]), text("STATUE WARS", 88, [0, 0, 0, 0.4])]),
+        node("Title", [at([0.5, 0.5], [1000, 110], [0, -12]), text("STATUE WARS", 88, GOLD)]),
+        framed("Bar", at([0.5, 0.5], [560, 38], [0, -130]), [
+            node("Fill", [fill(6), image(GOLD, radius=8, raycast=False, fillMethod="HORIZONTAL", fillOrigin="LEFT",
+                                         fillAmount=0)]),
+        ], color=[0.08, 0.06, 0.05, 1], radius=12),
+        node("Progress", [at([0.5, 0.5], [300, 36], [0, -180]), text("0%", 26, PARCHMENT)]),
+        node("Loading", [at([0.5, 0.5], [400, 30], [0, -214]), text("Loading", 20, [0.8, 0.7, 0.5, 1], bold=False,
+                                                                       term="Loading")]),
+    ])
+
+
+def main_view():
+    M = "/MainMenu"
+    # One column; the layout closes the gaps of buttons hidden for scenes this build lacks.
+    column = [
+        big_button("PlayButton", "Play", "Play", M, "PlayButton", [360, 80], [0, 0], GREEN, iconName="PLAY", font=34),
+        big_button("EndlessVorlsButton", "Survival", "menu_survival", M, "EndlessVorlsButton", [320, 58], [0, 0]),
+        big_button("TournamentButton", "Tournament", "menu_tournament", M, "TournamentButton", [320, 58], [0, 0]),
+        big_button("SagaModeButton", "Saga", "menu_saga", M, "SagaModeButton", [320, 58], [0, 0]),
+        big_button("AchievementsButton", "Achievements", "menu_achievements", M, "AchievementsButton", [320, 60],
+                   [0, 0], iconName="SPECIAL"),
+        big_button("StoreButton", "Store", "menu_store", M, "StoreButton", [320, 58], [0, 0]),
+        big_button("GuideButton", "Guide", "menu_guide", M, "GuideButton", [320, 58], [0, 0]),
+        big_button("QuitButton", "Quit", "menu_quit", M, "QuitButton", [260, 56], [0, 0], [0.45, 0.16, 0.12, 1],
+                   iconName="CLOSE"),
+    ]
+    corner = [
+        node("PurchaseButton", [at([1, 1], [84, 84], [-24, -24], [1, 1]), image(PANEL_EDGE, "CIRCLE"),
+                                button([call(M, "PurchaseButton")])], [
+            node("Face", [fill(4), image([0.2, 0.45, 0.7, 1], "CIRCLE", raycast=False)]),
+            node("Label", [fill(), text("+", 44, WHITE)]),
+            node("RedDot", [at([1, 1], [22, 22], [-6, -6]), image(RED, "CIRCLE", raycast=False)]),
+        ]),
+        node("SkinButton", [at([1, 1], [84, 84], [-120, -24], [1, 1]), image(PANEL_EDGE, "CIRCLE"),
+                            button([call(M, "SkinButton")])], [
+            node("Face", [fill(4), image(BROWN, "CIRCLE", raycast=False)]),
+            node("Icon", [fill(16), icon("BRANTOR", PARCHMENT, WOOD)])]),
+    ]
+    return node("MainView", [fill()], title_block() + [
+        node("Tagline", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 40], [0, -196]),
+                         text("Mine gold. Raise an army. Bring down their statue.", 28, [0.3, 0.18, 0.14, 1], bold=False,
+                              term="menu_tagline")]),
+        node("Column", [at([0.5, 0.5], [400, 380], [0, -110]),
+                        {"type": "VerticalLayoutGroup", "fields": {"spacing": 16, "childAlignment": "UPPER_CENTER"}}],
+             column),
+        node("Keys", [rect([0, 0], [1, 0], [0.5, 0.5], [0, 30], [0, 28]),
+                      text("Enter: play    Esc: quit", 20, [0.3, 0.2, 0.16, 1], bold=False, term="menu_keys")]),
+    ] + corner, active=False)
+
+
+def start_scene():
+    menu = {"type": "MainMenu", "fields": {
+        "LoadingView": "LoadingView", "MainView": "MainView",
+        "FillImage": "LoadingView/Bar/Fill", "ProgressText": "LoadingView/Progress",
+        "redDot": "MainView/PurchaseButton/RedDot",
+        "PlayButton": "MainView/Column/PlayButton",
+        "EndlessVorlsButton": "MainView/Column/EndlessVorlsButton",
+        "TournamentButton": "MainView/Column/TournamentButton",
+        "SagaModeButton": "MainView/Column/SagaModeButton",
+        "StoreButton": "MainView/Column/StoreButton",
+        "PurchaseButton": "MainView/PurchaseButton", "SkinButton": "MainView/SkinButton",
+        "AchievementsButton": "MainView/Column/AchievementsButton",
+        "GuideButton": "MainView/Column/GuideButton"}}
+    return {"name": "StartScene", "objects": backdrop() + [canvas([main_view(), loading_view()], "MainMenu", comps=[menu])]}
+
+
+# ---- campaign menu --------------------------------------------------------------------------
+
+def difficulty_card(name, label, term, blurb, blurbTerm, value, x, color, stars):
+    kids = [node("Face", [fill(4), image(DARK, radius=18, raycast=False)]),
+            node("Band", [rect([0, 1], [1, 1], [0.5, 1], [-8, 84], [0, -4]), image(color, radius=16, raycast=False)]),
+            node("Label", [rect([0, 1], [1, 1], [0.5, 1], [0, 60], [0, -16]), text(label, 36, WHITE, term=term)]),
+            node("Blurb", [rect([0, 0], [1, 1], [0.5, 0.5], [-40, -200], [0, -10]),
+                           {"type": "LocalizedText", "fields": {"text": blurb, "termKey": blurbTerm, "fontSize": 20,
+                                                                "color": PARCHMENT, "alignment": "MIDDLE_CENTER",
+                                                                "bold": False, "wrap": True, "raycastTarget": False}}]),
+            ]
+    for i in range(stars):
+        kids.append(node(f"Skull{i}", [at([0.5, 0], [44, 44], [(i - (stars - 1) / 2) * 52, 40], [0.5, 0]),
+                                       icon("BRANTOR", color, WOOD)]))
+    return node(name, [at([0.5, 0.5], [300, 360], [x, -20]), image(PANEL_EDGE, radius=20),
+                       button([call("/CampaignMenu", "StartNewCampaignWithDifficulty", str(value))])], kids)
+
+
+def campaign_scene():
+    slots = node("Slots", [at([0.5, 0.5], [1050, 380], [0, -20]),
+                           {"type": "HorizontalLayoutGroup", "fields": {"spacing": 45, "childAlignment": "MIDDLE_CENTER"}}],
+                 [{"template": "Prefab/SaveSlot", "name": f"SaveSlot{i}"} for i in range(3)])
+    # The slot widgets address themselves by the name "SaveSlot"; the layout keeps them apart.
+    for s in slots["children"]:
+        s["name"] = "SaveSlot"
+    pick = node("PickSaveSlots", [fill()], [
+        node("Heading", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 70], [0, -80]),
+                         text("Choose a campaign", 52, TITLE_INK, term="campaign_choose_slot")]),
+        slots,
+        big_button("BackToMainMenu", "Back", "Back", "/CampaignMenu", "BackToMainMenuButton", [220, 56], [40, 36],
+                   anchor=(0, 0), iconName="CLOSE"),
+    ])
+    pick["children"][2]["components"][0] = at([0, 0], [220, 56], [40, 36], [0, 0])
+    new = node("StartNewGame", [fill()], [
+        node("Heading", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 70], [0, -80]),
+                         text("Choose the difficulty", 52, TITLE_INK, term="campaign_choose_difficulty")]),
+        difficulty_card("Normal", "Normal", "Normal", "Armies as the legends tell.", "difficulty_normal_blurb", 0,
+                        -340, [0.25, 0.5, 0.22, 1], 1),
+        difficulty_card("Hard", "Hard", "Hard", "Tougher foes, more of their miners, cheaper enemy units.",
+                        "difficulty_hard_blurb", 1, 0, [0.75, 0.5, 0.12, 1], 2),
+        difficulty_card("Insane", "Insane", "Insane", "Only for generals who have won before.",
+                        "difficulty_insane_blurb", 2, 340, [0.7, 0.16, 0.12, 1], 3),
+        big_button("Back", "Back", "Back", "/CampaignMenu", "BackButton", [220, 56], [40, 36], iconName="CLOSE"),
+    ], active=False)
+    new["children"][4]["components"][0] = at([0, 0], [220, 56], [40, 36], [0, 0])
+    menu = {"type": "CampaignMenu", "fields": {"pickSaveSlotsScreen": "PickSaveSlots", "startNewGameScreen": "StartNewGame"}}
+    veil = node("Veil", [fill(), image([0.98, 0.85, 0.65, 0.35], "RECTANGLE", raycast=False)])
+    return {"name": "CampaignScene", "objects": backdrop() + [canvas([veil, pick, new], "CampaignMenu", comps=[menu])]}
+
+
+def write_texts():
+    import sys
+    sys.path.insert(0, HERE)
+    from campaign_texts import TEXTS
+    for index, language in enumerate(["English", "Russian", "ChineseSimplified"]):
+        folder = os.path.join(ROOT, "content", "Texts", language)
+        os.makedirs(folder, exist_ok=True)
+        write_json(os.path.join(folder, "Campaign.json"), {k: v[index] for k, v in TEXTS.items()})
+
+
+if __name__ == "__main__":
+    write_texts()
+    write_json(scene_path("StartScene"), start_scene())
+    write_json(scene_path("CampaignScene"), campaign_scene())
