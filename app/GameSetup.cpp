@@ -52,20 +52,7 @@ private:
     engine::Engine& owner;
 };
 
-// The battle leaves through the menus' scene loader.
-class MenusSceneHooks : public battle::SceneHooks {
-public:
-    explicit MenusSceneHooks(engine::Engine& engine) : owner(engine) {}
-    void LoadScene(std::string_view scene, bool showLoadingImage) override {
-        battle::SceneHooks::LoadScene(scene, showLoadingImage);
-        menus::LoadingScreen::LoadLevel(owner, std::string(scene), showLoadingImage);
-    }
-
-private:
-    engine::Engine& owner;
-};
-
-// Every battle scene gets the bridge, the menus' overlay and scene loader before its
+// Every battle scene gets the bridge and the menus' overlay before its
 // controller starts. A battle the command line started without a campaign slot (and its
 // restarts) stores nothing, until the player leaves it for the menus.
 void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattleStoresNothing) {
@@ -79,7 +66,6 @@ void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattle
         if (!gc || gc->started()) return;
         gc->services.bridge = std::make_shared<BattleBridgeHooks>(engine);
         gc->services.shop = std::make_shared<MenusShopHooks>(engine);
-        gc->services.scenes = std::make_shared<MenusSceneHooks>(engine);
         if (*storesNothing) gc->writesProgress = false;
     });
 }

@@ -16,11 +16,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "menus/LoadingScreen.h"
 #include "units/Unit.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <typeinfo>
 
 namespace control {
 
@@ -103,7 +105,11 @@ void HudController::Configure(const engine::Fields& fields) {
 // The HUD wakes up before the battle controller starts (it is built with the scene or right
 // after it), so the hooks are in place before the battle first calls them.
 void HudController::Awake() {
-    if (auto* gc = engine().FindObjectOfType<GameController>(true)) gc->services.hud = std::make_shared<HudBattleHooks>(*this);
+    auto* gc = engine().FindObjectOfType<GameController>(true);
+    if (!gc) return;
+    gc->services.hud = std::make_shared<HudBattleHooks>(*this);
+    // The result screens leave the battle through the menus' scene loader.
+    if (typeid(*gc->services.scenes) == typeid(battle::SceneHooks)) gc->services.scenes = std::make_shared<LoaderSceneHooks>(engine());
 }
 
 void HudController::Start() {
@@ -365,6 +371,11 @@ void HudBattleHooks::TogglePauseMenu() {
 void HudBattleHooks::SetTouchesEnabled(bool enabled) {
     if (!owner) return;
     if (auto* raycaster = owner->object().GetComponent<engine::GraphicRaycaster>()) raycaster->SetEnabled(enabled);
+}
+
+void LoaderSceneHooks::LoadScene(std::string_view scene, bool showLoadingImage) {
+    battle::SceneHooks::LoadScene(scene, showLoadingImage);
+    menus::LoadingScreen::LoadLevel(owner, std::string(scene), showLoadingImage);
 }
 
 void HudBattleHooks::HideHud() {

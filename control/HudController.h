@@ -131,6 +131,16 @@ public:
     engine::Handle<engine::Text> countText;
 };
 
+// The battle leaves through the menus' scene loader.
+class LoaderSceneHooks : public battle::SceneHooks {
+public:
+    explicit LoaderSceneHooks(engine::Engine& engine) : owner(engine) {}
+    void LoadScene(std::string_view scene, bool showLoadingImage) override;
+
+private:
+    engine::Engine& owner;
+};
+
 // What the battle asks of the HUD, forwarded to one HUD (and nothing once it is gone).
 class HudBattleHooks : public battle::HudHooks {
 public:
