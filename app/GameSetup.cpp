@@ -142,8 +142,10 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
         }
         if (options.autoplay) {
             const std::optional<int> slot = options.campaignSlot;
-            bool started = battle::StartAutoplay(engine, level, [&engine, slot](const battle::AutoplayResult& result) {
+            bool dev = options.dev;
+            bool started = battle::StartAutoplay(engine, level, [&engine, slot, dev](const battle::AutoplayResult& result) {
                 std::printf("%s\n", result.Line().c_str());
+                if (dev) std::printf("%s\n", result.FieldedLine().c_str());
                 if (slot) std::printf("%s\n", CampaignLine(*slot).c_str());
                 std::fflush(stdout);
                 engine.Quit(0);

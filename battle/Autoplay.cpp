@@ -1,5 +1,7 @@
 #include "battle/Autoplay.h"
 
+#include "battle/UnitTypeNames.h"
+
 #include "battle/CorrectDepth.h"
 #include "battle/SetInActiveAfterTime.h"
 
@@ -24,6 +26,16 @@ namespace battle {
 
 namespace {
 
+std::string FieldedKinds(const Team& side) {
+    std::string out;
+    for (size_t i = 0; i < side.fielded.size(); ++i) {
+        if (side.fielded[i] == 0) continue;
+        if (!out.empty()) out += ',';
+        out += std::string(UnitTypeName(static_cast<UnitType>(i))) + ":" + std::to_string(side.fielded[i]);
+    }
+    return out.empty() ? "none" : out;
+}
+
 // Waits for the controller of the next battle scene and hands it the autoplay settings.
 struct AutoplayRequest {
     bool listening = false;
@@ -42,10 +54,12 @@ public:
         r.playerWon = playerWon;
         r.gameSeconds = gc.decidedAt - gc.startedAt;
         if (gc.friendlyTeam) {
+            r.playerFielded = FieldedKinds(*gc.friendlyTeam);
             r.playerBuilt = gc.friendlyTeam->unitsBuilt;
             r.playerLost = gc.friendlyTeam->unitsLost;
         }
         if (gc.enemyTeam) {
+            r.computerFielded = FieldedKinds(*gc.enemyTeam);
             r.computerBuilt = gc.enemyTeam->unitsBuilt;
             r.computerLost = gc.enemyTeam->unitsLost;
         }
@@ -66,6 +80,10 @@ std::string AutoplayResult::Line() const {
                   !decided ? "none" : (playerWon ? "player" : "computer"), static_cast<double>(gameSeconds), playerBuilt,
                   playerLost, computerBuilt, computerLost);
     return buffer;
+}
+
+std::string AutoplayResult::FieldedLine() const {
+    return "fielded player=" + playerFielded + " computer=" + computerFielded;
 }
 
 void RegisterComponents() {

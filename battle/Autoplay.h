@@ -20,8 +20,12 @@ struct AutoplayResult {
     bool playerWon = false;
     float gameSeconds = 0.0f;
     int playerBuilt = 0, playerLost = 0, computerBuilt = 0, computerLost = 0;
+    // Each side's fielded kinds, "MINER:3,ARCHER:2", in kind order.
+    std::string playerFielded, computerFielded;
     // "winner=player time=123.4 player_built=.. player_lost=.. computer_built=.. computer_lost=.."
     std::string Line() const;
+    // "fielded player=MINER:3,ARCHER:2 computer=..." (developer runs print it too).
+    std::string FieldedLine() const;
 };
 
 // Loads "GameScene" with the level and drives both sides by team AI. onResult runs once,

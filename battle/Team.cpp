@@ -281,6 +281,7 @@ Unit* Team::SpawnUnitNow(UnitType type, bool countPopulation, const SpawnGroup* 
         if (type == UnitType::MINER && CountUnits(UnitType::MINER) == 8) achievements.Unlock("EIGHT_MINERS");
     }
     ++unitsBuilt;
+    ++fielded[static_cast<size_t>(type)];
     return u;
 }
 

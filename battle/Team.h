@@ -97,6 +97,8 @@ public:
     int unitsLost = 0;
     // Units that came out of the build queue or a spawn, for the battle's result line.
     int unitsBuilt = 0;
+    // Units of each kind that came onto the field this battle (bought, spawned or summoned).
+    std::array<int, progress::UNIT_TYPE_COUNT> fielded{};
     units::Unit* controlledUnit = nullptr;
     std::map<progress::ShopItemType, ActivePower*> activePowers;
 

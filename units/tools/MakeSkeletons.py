@@ -98,7 +98,9 @@ BLUE = [0.2, 0.38, 0.78]
 RED = [0.75, 0.16, 0.13]
 skins = {"default": dict(body(BLUE), weapon=weapons)}
 for name, col in (("sword", BLUE), ("spear", BLUE), ("general", [0.2, 0.3, 0.6]),
-                  ("sword-enemy", RED), ("spear-enemy", RED), ("general-enemy", [0.55, 0.1, 0.1])):
+                  ("sword-enemy", RED), ("spear-enemy", RED), ("general-enemy", [0.55, 0.1, 0.1]),
+                  ("spear-gold", [0.82, 0.64, 0.2]), ("spear-gold-enemy", [0.7, 0.38, 0.12]),
+                  ("spear-elite", [0.12, 0.22, 0.5]), ("spear-elite-enemy", [0.45, 0.06, 0.08])):
     skins[name] = body(col)
 
 # ---- animations ----
@@ -358,3 +360,139 @@ shot("Quivrel-Shot2", 168)
 archer = {"defaultMix": 0.08, "bones": archer_bones, "slots": [dict({"name": n, "bone": b}, **({"attachment": a} if a else {})) for n, b, a in archer_slots],
           "skins": archer_skins, "animations": AA}
 json.dump(archer, open("content/Skeletons/Archer.json", "w"), indent=1)
+
+# ---- mage, healer, minion and giant: the soldier's bones, their own clothes and moves ----
+def copy_anims(names):
+    return {n: json.loads(json.dumps(A[n])) for n in names}
+def skeleton(bone_list, slot_list, skin_map, anims, path):
+    json.dump({"defaultMix": 0.08, "bones": bone_list,
+               "slots": [dict({"name": n, "bone": b}, **({"attachment": a} if a else {})) for n, b, a in slot_list],
+               "skins": skin_map, "animations": anims}, open(path, "w"), indent=1)
+
+# The mage: robe over the legs, hood in the helmet slot, staff in the weapon slot, and the
+# hand "minerarm4" at the end of the staff arm, where the spell leaves.
+mage_bones = bones + [{"name": "minerarm4", "parent": "forearmBack", "x": L["forearmBack"]}]
+mage_slots = [s for s in slots if s[0] not in ("Arrow1",)] + [("robe", "hip", "robe")]
+mage_slots = [s for s in mage_slots if s[0] != "robe"]
+mage_slots.insert(mage_slots.index(("torso", "torso", "torso")), ("robe", "hip", "robe"))
+def robe(cloth, trim):
+    return [poly([[-0.13, 0.02], [0.13, 0.02], [0.2, -0.62], [-0.17, -0.62]], cloth, (shade(cloth, 0.5), shade(cloth, 1.15), [1, 0])),
+            line([[-0.17, -0.6], [0.2, -0.6]], 0.04, 0.04, trim, trim)]
+def staff(wood, gem):
+    fb = L["forearmBack"]
+    return [line([[fb, -0.45], [fb, 0.62]], 0.035, 0.03, wood, shade(wood, 1.3)),
+            circ([fb, 0.66], 0.07, shade(gem, 0.7)), circ([fb, 0.67], 0.05, gem), circ([fb - 0.015, 0.69], 0.018, [1, 1, 1])]
+def mage_skin(cloth, trim, gem, healer=False):
+    b = body(cloth)
+    b.pop("Arrow1")
+    b["robe"] = {"robe": robe(shade(cloth, 0.9), trim)}
+    b["helm"] = {"hood": hood(shade(cloth, 0.8), trim)}
+    b["weapon"] = {"staff": staff([0.42, 0.28, 0.14], gem)}
+    if healer:
+        b["helm"] = {"hood": [circ([0.1, 0.0], 0.125, [0.96, 0.94, 0.88]), poly([[0.0, 0.12], [0.26, 0.14], [0.3, 0.08], [0.0, 0.05]], trim)]}
+        b["weapon"] = {"staff": [line([[L["forearmBack"], -0.3], [L["forearmBack"], 0.5]], 0.03, 0.026, [0.85, 0.8, 0.65], [0.95, 0.9, 0.75]),
+                                 circ([L["forearmBack"], 0.55], 0.08, [1.0, 0.92, 0.5]), circ([L["forearmBack"], 0.55], 0.045, [1, 1, 0.85])]}
+    return b
+mage_skins = {"default": mage_skin([0.3, 0.2, 0.6], [0.85, 0.7, 0.3], [0.45, 0.75, 1.0]),
+              "mage": mage_skin([0.3, 0.2, 0.6], [0.85, 0.7, 0.3], [0.45, 0.75, 1.0]),
+              "mage-enemy": mage_skin([0.5, 0.08, 0.12], [0.8, 0.65, 0.25], [1.0, 0.45, 0.3]),
+              "healer": mage_skin([0.92, 0.9, 0.82], [0.25, 0.5, 0.85], [1, 1, 1], True),
+              "healer-enemy": mage_skin([0.9, 0.85, 0.8], [0.75, 0.15, 0.12], [1, 1, 1], True)}
+MA = copy_anims(["Stand", "Idle-Look", "Run", "Death1", "Death2", "Death-Headshot", "Death-Headshot-Forward",
+                 "Death-Headshot-Spear", "Death-Headshot-Pikovar-Spear", "Death-Headshot-Forward-Spear", "Fall", "Cheering", "Control-Unit1"])
+MA["Zorcanth-Stun"] = {"bones": bones_of(armBack=rot((0, 0), (0.35, 150), (0.5, 75), (1.0, 0)), forearmBack=rot((0, 0), (0.35, 20), (0.5, -10), (1.0, 0)),
+                                         torso=rot((0, 0), (0.35, 8), (0.5, -10), (1.0, 0)), armFront=rot((0, 0), (0.5, 60), (1.0, 0))),
+                       "events": [ev(0.3, "Sound", string="Swoosh", float=0.5), ev(0.5, "Hit")]}
+MA["Zorcanth-Summon"] = {"bones": bones_of(armBack=rot((0, 0), (0.4, 170), (0.7, 170), (1.1, 0)), armFront=rot((0, 0), (0.4, 160), (0.7, 160), (1.1, 0)),
+                                           hip=tr((0, 0, 0), (0.4, 0, 0.05), (0.7, 0, 0.05), (1.1, 0, 0)), head=rot((0, 0), (0.4, 15), (1.1, 0))),
+                         "events": [ev(0.6, "Hit")]}
+MA["Velith-Heal"] = {"bones": bones_of(armBack=rot((0, 0), (0.3, 110), (0.5, 100), (0.9, 0)), armFront=rot((0, 0), (0.3, 90), (0.9, 0)),
+                                       torso=rot((0, 0), (0.3, 5), (0.9, 0))),
+                     "events": [ev(0.45, "Hit")]}
+skeleton(mage_bones, mage_slots, mage_skins, MA, "content/Skeletons/Zorcanth.json")
+
+# The minion: a small hooded fighter with a curved blade (the template scales it down).
+def minion_skin(cloth, blade):
+    b = body(cloth)
+    b.pop("Arrow1")
+    b["helm"] = {"hood": hood(shade(cloth, 0.7), shade(cloth, 1.3))}
+    fb = L["forearmBack"]
+    b["weapon"] = {"blade": [cap([fb, -0.04], [fb, 0.03], 0.015, [0.2, 0.15, 0.12]),
+                             poly([[fb - 0.02, 0.04], [fb + 0.03, 0.04], [fb + 0.08, 0.3], [fb + 0.02, 0.42], [fb + 0.01, 0.3]], blade, (shade(blade, 0.6), blade, [1, 0]))]}
+    b["head"] = {"head": [circ([0.11, 0], 0.1, [0.55, 0.6, 0.5]), circ([0.14, -0.05], 0.02, [1.0, 0.85, 0.2])]}
+    return b
+minion_skins = {"default": minion_skin([0.25, 0.22, 0.4], [0.75, 0.78, 0.85]),
+                "minion": minion_skin([0.25, 0.22, 0.4], [0.75, 0.78, 0.85]),
+                "minion-enemy": minion_skin([0.42, 0.1, 0.12], [0.8, 0.75, 0.72])}
+MN = copy_anims(["Stand", "Idle-Look", "Run", "Sword-Attack1", "Sword-Attack2", "Death1", "Death2", "Death-Headshot",
+                 "Death-Headshot-Forward", "Death-Headshot-Spear", "Death-Headshot-Pikovar-Spear", "Death-Headshot-Forward-Spear",
+                 "Fall", "Cheering", "Control-Unit1"])
+skeleton(bones, [s for s in slots if s[0] not in ("Arrow1", "Quiver1", "bag")], minion_skins, MN, "content/Skeletons/Minion.json")
+
+# The giant: bulky, with a club in the weapon slot and the helmet in "giant-helm".
+def giant_skin(cloth, skin_tone, helm, club):
+    tl = L["torso"]
+    return {
+        "armBack": {"armBack": [cap([0, 0], [L["armBack"], 0], 0.07, shade(skin_tone, 0.8))]},
+        "forearmBack": {"forearmBack": [cap([0, 0], [L["forearmBack"], 0], 0.06, shade(skin_tone, 0.85)), circ([L["forearmBack"], 0], 0.07, shade(skin_tone, 0.8))]},
+        "thighBack": {"thighBack": [cap([0, 0], [L["thighBack"], 0], 0.08, shade(cloth, 0.5))]},
+        "shinBack": {"shinBack": [cap([0, 0], [L["shinBack"], 0], 0.065, shade(skin_tone, 0.75)), poly([[L["shinBack"] + 0.03, -0.07], [L["shinBack"] + 0.03, 0.16], [L["shinBack"] - 0.03, 0.16], [L["shinBack"] - 0.06, -0.05]], [0.3, 0.2, 0.12])]},
+        "torso": {"torso": [poly([[-0.02, 0.17], [-0.02, -0.17], [tl * 0.6, -0.22], [tl * 1.05, -0.18], [tl * 1.05, 0.18], [tl * 0.6, 0.22]], skin_tone, (shade(skin_tone, 0.6), shade(skin_tone, 1.15), [0, -1])),
+                            poly([[-0.03, 0.19], [-0.03, -0.19], [tl * 0.35, -0.2], [tl * 0.35, 0.2]], cloth, (shade(cloth, 0.6), shade(cloth, 1.1), [0, -1])),
+                            line([[tl * 0.1, 0.2], [tl * 0.95, -0.16]], 0.05, 0.05, [0.35, 0.22, 0.1], [0.4, 0.26, 0.12])]},
+        "head": {"head": [circ([0.12, 0], 0.13, skin_tone), circ([0.16, -0.06], 0.02, DARK), poly([[0.2, -0.1], [0.26, -0.04], [0.2, -0.02]], shade(skin_tone, 0.8))]},
+        "thighFront": {"thighFront": [cap([0, 0], [L["thighFront"], 0], 0.085, shade(cloth, 0.7))]},
+        "shinFront": {"shinFront": [cap([0, 0], [L["shinFront"], 0], 0.07, skin_tone), poly([[L["shinFront"] + 0.03, -0.07], [L["shinFront"] + 0.03, 0.16], [L["shinFront"] - 0.03, 0.16], [L["shinFront"] - 0.06, -0.05]], [0.34, 0.22, 0.13])]},
+        "armFront": {"armFront": [cap([0, 0], [L["armFront"], 0], 0.075, skin_tone)]},
+        "forearmFront": {"forearmFront": [cap([0, 0], [L["forearmFront"], 0], 0.065, skin_tone), circ([L["forearmFront"], 0], 0.075, skin_tone)]},
+        "giant-helm": helm, "weapon": club}
+def club(wood, spikes):
+    fb = L["forearmBack"]
+    c = [cap([fb, -0.1], [fb, 0.1], 0.035, shade(wood, 0.7)),
+         poly([[fb - 0.05, 0.1], [fb + 0.05, 0.1], [fb + 0.13, 0.75], [fb, 0.85], [fb - 0.13, 0.75]], wood, (shade(wood, 0.55), shade(wood, 1.25), [1, 0]))]
+    if spikes:
+        for y in (0.4, 0.55, 0.7):
+            c.append(poly([[fb + 0.09, y], [fb + 0.2, y + 0.04], [fb + 0.1, y + 0.07]], spikes))
+            c.append(poly([[fb - 0.09, y], [fb - 0.2, y + 0.04], [fb - 0.1, y + 0.07]], spikes))
+    return {"club": c}
+def giant_helm(metal, horns=None, crown=None):
+    h = [poly([[0.05, 0.17], [0.05, -0.17], [0.2, -0.15], [0.28, -0.04], [0.28, 0.06], [0.2, 0.16]], metal, (shade(metal, 0.55), shade(metal, 1.2), [1, 0]))]
+    if horns:
+        h.append(poly([[0.2, 0.14], [0.34, 0.3], [0.42, 0.28], [0.26, 0.1]], horns, (shade(horns, 0.7), horns, [1, 0])))
+        h.append(poly([[0.18, -0.14], [0.32, -0.3], [0.4, -0.28], [0.24, -0.1]], horns, (shade(horns, 0.7), horns, [1, 0])))
+    if crown:
+        h.append(poly([[0.26, 0.15], [0.26, -0.15], [0.36, -0.15], [0.42, -0.08], [0.36, -0.03], [0.42, 0.03], [0.36, 0.08], [0.42, 0.13], [0.36, 0.15]], crown, (shade(crown, 0.6), crown, [1, 0])))
+    return {"giant-helm": h}
+GIANT_SKIN = [0.7, 0.55, 0.42]
+giant_skins = {
+    "default": giant_skin([0.2, 0.38, 0.78], GIANT_SKIN, giant_helm([0.5, 0.5, 0.54]), club([0.45, 0.3, 0.16], None)),
+    "giant": giant_skin([0.2, 0.38, 0.78], GIANT_SKIN, giant_helm([0.5, 0.5, 0.54]), club([0.45, 0.3, 0.16], None)),
+    "giant-enemy": giant_skin(RED, GIANT_SKIN, giant_helm([0.45, 0.42, 0.42]), club([0.42, 0.27, 0.14], None)),
+    "leader": giant_skin([0.15, 0.28, 0.65], GIANT_SKIN, giant_helm([0.62, 0.64, 0.7], horns=[0.92, 0.88, 0.78]), club([0.38, 0.25, 0.13], [0.8, 0.82, 0.86])),
+    "leader-enemy": giant_skin([0.6, 0.1, 0.1], GIANT_SKIN, giant_helm([0.5, 0.48, 0.5], horns=[0.9, 0.86, 0.76]), club([0.36, 0.22, 0.12], [0.8, 0.8, 0.82])),
+    "boss": giant_skin([0.4, 0.4, 0.42], [0.62, 0.62, 0.6], giant_helm([0.55, 0.55, 0.58], crown=[0.95, 0.78, 0.28]), club([0.5, 0.5, 0.52], [0.75, 0.75, 0.78])),
+}
+giant_slots = [s for s in slots if s[0] not in ("Arrow1", "Quiver1", "bag", "helm")]
+giant_slots.insert(giant_slots.index(("head", "head", "head")) + 1, ("giant-helm", "head", "giant-helm"))
+giant_slots = [("weapon", "forearmBack", "club") if s[0] == "weapon" else s for s in giant_slots]
+GA = copy_anims(["Stand", "Idle-Look", "Fall", "Cheering", "Control-Unit1"])
+def giant_run(name, d):
+    run(name, d, 25, 6)
+    GA[name] = A.pop(name)
+giant_run("Giant-Run", 0.9)
+GA["Giant-Attack"] = {"bones": bones_of(armBack=rot((0, 0), (0.45, 200), (0.65, 60), (1.3, 0)), forearmBack=rot((0, 0), (0.45, 30), (0.65, -20), (1.3, 0)),
+                                        torso=rot((0, 0), (0.45, 10), (0.65, -18), (1.3, 0)), hip=tr((0, 0, 0), (0.65, 0.06, -0.05), (1.3, 0, 0)),
+                                        thighFront=rot((0, 0), (0.65, 25), (1.3, 0))),
+                      "events": [ev(0.5, "Sound", string="Swoosh", float=0.8), ev(0.65, "Hit")]}
+GA["Giant-Attack2"] = {"bones": bones_of(armBack=rot((0, 0), (0.5, 150), (0.75, 10), (1.4, 0)), forearmBack=rot((0, 0), (0.5, 60), (0.75, -40), (1.4, 0)),
+                                         torso=rot((0, 0), (0.5, 14), (0.75, -24), (1.4, 0)), hip=tr((0, 0, 0), (0.75, 0.1, -0.08), (1.4, 0, 0)),
+                                         thighFront=rot((0, 0), (0.75, 35), (1.4, 0)), thighBack=rot((0, 0), (0.75, -15), (1.4, 0))),
+                       "events": [ev(0.6, "Sound", string="Swoosh", float=0.8), ev(0.75, "Hit")]}
+GA["Giant-Stomp"] = {"bones": bones_of(thighFront=rot((0, 0), (0.45, 70), (0.6, 10), (1.2, 0)), shinFront=rot((0, 0), (0.45, -70), (0.6, -5), (1.2, 0)),
+                                       hip=tr((0, 0, 0), (0.45, 0, 0.08), (0.6, 0, -0.06), (1.2, 0, 0)), armBack=rot((0, 0), (0.45, 120), (0.6, 90), (1.2, 0)),
+                                       armFront=rot((0, 0), (0.45, 100), (0.6, 70), (1.2, 0)), torso=rot((0, 0), (0.45, 6), (0.6, -8), (1.2, 0))),
+                     "events": [ev(0.6, "Hit")]}
+GA["Giant-Death"] = {"bones": bones_of(root=rot((0, 0), (0.9, 88), (1.8, 88)), hip=tr((0, 0, 0), (0.9, 0, -0.14), (1.8, 0, -0.16)),
+                                       armBack=rot((0, 0), (0.9, 110), (1.8, 95)), thighFront=rot((0, 0), (0.9, 30), (1.8, 20))),
+                     "events": [ev(0.9, "Sound", string="BodyFall", float=1.0)]}
+skeleton(bones, giant_slots, giant_skins, GA, "content/Skeletons/Giant.json")
