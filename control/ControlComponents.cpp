@@ -1,5 +1,6 @@
 #include "control/ControlComponents.h"
 
+#include "control/ArcherControls.h"
 #include "control/Controls.h"
 #include "control/HudController.h"
 #include "control/Overlays.h"
@@ -22,6 +23,7 @@ void RegisterComponents() {
     r.Register<EffectButton>("EffectButton");
     r.Register<BattlefieldScroll>("BattlefieldScroll");
     r.Register<Controls>("Controls");
+    r.Register<ArcherControls>("ArcherControls");
     r.Register<PauseMenu>("PauseMenu");
     r.Register<StartOfGameScroll>("StartOfGameScroll");
     r.Register<WinMenu>("WinMenu");

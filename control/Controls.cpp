@@ -15,9 +15,11 @@
 #include "engine/ui/Selectable.h"
 #include "ai/MinerAI.h"
 #include "units/Brantor.h"
+#include "units/Giant.h"
 #include "units/Miner.h"
 #include "units/Pikovar.h"
 #include "units/Unit.h"
+#include "units/Zorcanth.h"
 
 #include <cmath>
 
@@ -45,6 +47,12 @@ bool MineGold(units::Unit& unit) {
 
 bool Near(float angle, float target) { return std::fabs(angle - target) < Controls::SECTOR_DEGREES; }
 
+bool IsGiantKind(Type t) { return t == Type::GIANT || t == Type::GIANT_LEADER; }
+
+void SetFill(const engine::Handle<engine::Image>& image, float amount) {
+    if (engine::Image* i = image.get()) i->SetFillAmount(engine::Clamp01(amount));
+}
+
 } // namespace
 
 void Controls::Configure(const engine::Fields& fields) {
@@ -68,6 +76,44 @@ void Controls::Start() {
 void Controls::OnEnable() {
     attackPressed = false;
     specialPressed = false;
+    units::Unit* unit = ControlledUnit();
+    if (!unit || !blockButton) return;
+    // The stomp button is the giant leader's, or a giant's whose skin unlocks it.
+    if (unit->type == Type::GIANT_LEADER) blockButton->SetActive(true);
+    else if (unit->type == Type::GIANT) blockButton->SetActive(unit->GetCurrentSkin().doesUnlockExtraSpell);
+}
+
+units::Zorcanth* Controls::ControlledMage(units::Unit& unit) {
+    if (unit.type != Type::ZORCANTH) return nullptr;
+    if (&unit != castFor) {
+        castFor = &unit;
+        castMage = dynamic_cast<units::Zorcanth*>(&unit);
+        castGiant = nullptr;
+    }
+    return castMage;
+}
+
+units::Giant* Controls::ControlledGiant(units::Unit& unit) {
+    if (!IsGiantKind(unit.type)) return nullptr;
+    if (&unit != castFor) {
+        castFor = &unit;
+        castGiant = dynamic_cast<units::Giant*>(&unit);
+        castMage = nullptr;
+    }
+    return castGiant;
+}
+
+bool Controls::StompShown() const { return blockButton && blockButton->activeInHierarchy(); }
+
+void Controls::Special(units::Unit& unit) {
+    if (units::Zorcanth* mage = ControlledMage(unit)) {
+        mage->CastSummon();
+    } else if (units::Giant* giant = ControlledGiant(unit)) {
+        // Only where the panel shows the stomp: the keyboard follows the touch rule.
+        if (StompShown()) giant->CastStun();
+    } else if (!(unit.type == Type::MINER && MineGold(unit))) {
+        unit.Block();
+    }
 }
 
 units::Unit* Controls::ControlledUnit() const {
@@ -113,7 +159,7 @@ void Controls::KeyboardActions(units::Unit& unit) {
     using engine::Key;
     if (input->GetKey(Key::Q)) {
         if (unit.type == Type::MINER) unit.Attack();
-        else unit.Block();
+        else Special(unit);
     }
     if (input->GetKey(Key::SPACE) && !(unit.type == Type::MINER && MineGold(unit))) unit.Attack();
     if (input->GetKey(Key::F)) SpecialMove(unit);
@@ -128,7 +174,11 @@ void Controls::FixedUpdate() {
     bool bigHeld = Held(attackButton), otherHeld = Held(blockButton);
     attackPressed = miner ? otherHeld : bigHeld;
     specialPressed = miner ? bigHeld : otherHeld;
-    if (TipText && TipText->activeSelf()) TipText->SetActive(false);
+    units::Zorcanth* mage = ControlledMage(*unit);
+    bool atLimit = mage && mage->GetMaxMinion();
+    if (TipText && TipText->activeSelf() != atLimit) TipText->SetActive(atLimit);
+    if (mage && blockButton)
+        if (auto* b = blockButton->GetComponent<engine::Selectable>(); b && b->IsInteractable() == atLimit) b->SetInteractable(!atLimit);
 
     auto* input = engine().Get<engine::InputSystem>();
     engine::Vec2 v;
@@ -160,9 +210,16 @@ void Controls::ButtonActions(units::Unit& unit) {
         unit.Attack();
         return;
     }
-    if (!specialPressed) return;
-    if (unit.type == Type::MINER && MineGold(unit)) return;
-    unit.Block();
+    if (specialPressed) Special(unit);
+}
+
+void Controls::UpdateCooldowns(units::Unit& unit) {
+    if (units::Zorcanth* mage = ControlledMage(unit)) {
+        SetFill(primaryCooldown, 1.0f - mage->StunCooldown());
+        SetFill(sceondaryCooldown, 1.0f - mage->SummonCooldown());
+    } else if (units::Giant* giant = ControlledGiant(unit)) {
+        SetFill(sceondaryCooldown, 1.0f - giant->StunCooldown());
+    }
 }
 
 void Controls::MoveKnob(const engine::Touch& touch) {
@@ -187,6 +244,7 @@ void Controls::Update() {
     units::Unit* unit = ControlledUnit();
     HudController* hud = HudController::instance;
     if (!unit || !hud || !hud->currentControls) return;
+    UpdateCooldowns(*unit);
     auto* input = engine().Get<engine::InputSystem>();
     if (!input) return;
     // The mouse is a touch too, so the on-screen panel works on a desktop as on a phone.

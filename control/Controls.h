@@ -15,7 +15,9 @@ struct Touch;
 
 namespace units {
 class Unit;
-}
+class Zorcanth;
+class Giant;
+} // namespace units
 
 namespace control {
 
@@ -36,6 +38,8 @@ public:
     void Update() override;
 
     virtual void PrimaryButton(bool pressed) { (void)pressed; }
+    // The arrow the camera should follow (the archer's panel), or none.
+    virtual engine::Object* ArrowToFollow() const { return nullptr; }
     virtual void SecondaryButton(bool pressed) { (void)pressed; }
     void RecordJoystickDirection(engine::Vec2 offset);
     bool CheckSpecialMotion();
@@ -60,8 +64,20 @@ protected:
     void KeyboardActions(units::Unit& unit);
     void ButtonActions(units::Unit& unit);
     void SpecialMove(units::Unit& unit);
+    // The second button or Q: summon, stomp (where the button shows), mine or block.
+    void Special(units::Unit& unit);
+    void UpdateCooldowns(units::Unit& unit);
+    bool StompShown() const;
+    // The controlled unit as a mage or a giant, looked up once per unit, not every step.
+    units::Zorcanth* ControlledMage(units::Unit& unit);
+    units::Giant* ControlledGiant(units::Unit& unit);
     void MoveKnob(const engine::Touch& touch);
     static bool Held(const engine::Handle<engine::Object>& button);
+
+private:
+    units::Unit* castFor = nullptr;
+    units::Zorcanth* castMage = nullptr;
+    units::Giant* castGiant = nullptr;
 };
 
 } // namespace control

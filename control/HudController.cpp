@@ -65,6 +65,7 @@ void HudController::Configure(const engine::Fields& fields) {
     zorcanthControls = Ref<Controls>(fields, "zorcanthControls");
     giantControls = Ref<Controls>(fields, "giantControls");
     archerControls = Ref<Controls>(fields, "archerControls");
+    velithControls = Ref<Controls>(fields, "velithControls");
     startOfGameScroll = ObjectRef(fields, "startOfGameScroll");
     pauseMenu = ObjectRef(fields, "pauseMenu");
     unitUnlockedMenu = ObjectRef(fields, "unitUnlockedMenu");
@@ -200,7 +201,7 @@ void HudController::UpdateHudForLockedUnits() {
 }
 
 void HudController::HideUnitControls() {
-    for (auto* panel : {&brantorControls, &minerControls, &pikovarControls, &zorcanthControls, &giantControls, &archerControls})
+    for (auto* panel : {&brantorControls, &minerControls, &pikovarControls, &zorcanthControls, &giantControls, &archerControls, &velithControls})
         Show(*panel, false);
     currentControls = nullptr;
 }
@@ -214,6 +215,7 @@ Controls* HudController::ControlsFor(UnitType type) const {
     case UnitType::ZORCANTH: return zorcanthControls.get();
     case UnitType::GIANT: case UnitType::GIANT_LEADER: return giantControls.get();
     case UnitType::MINER: return minerControls.get();
+    case UnitType::VELITH: return velithControls.get();
     default: return nullptr;
     }
 }
@@ -221,7 +223,7 @@ Controls* HudController::ControlsFor(UnitType type) const {
 void HudController::ActivateUnitControls(UnitType type) {
     Controls* shown = ControlsFor(type);
     if (!shown) return;
-    for (auto* panel : {&brantorControls, &minerControls, &pikovarControls, &zorcanthControls, &giantControls, &archerControls})
+    for (auto* panel : {&brantorControls, &minerControls, &pikovarControls, &zorcanthControls, &giantControls, &archerControls, &velithControls})
         if (panel->get() != shown) Show(*panel, false);
     if (!shown->object().activeSelf()) shown->object().SetActive(true);
     currentControls = shown;

@@ -79,7 +79,7 @@ public:
 
     engine::Handle<engine::Text> gold, population;
     engine::Handle<Controls> brantorControls, minerControls, pikovarControls, zorcanthControls, giantControls,
-        archerControls;
+        archerControls, velithControls;
     engine::Handle<Controls> currentControls;
     engine::Handle<engine::Object> startOfGameScroll, pauseMenu, unitUnlockedMenu, winScreen, defeatScreen,
         getMoreGoldScreen, addMoreUnitScreen, hudAddUnit;

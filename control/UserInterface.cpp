@@ -30,15 +30,6 @@ namespace {
 
 using battle::GameController;
 
-// The battle camera as the renderer's view, for turning screen points into world points.
-engine::CameraView BattleView(const GameController& gc) {
-    engine::CameraView view;
-    view.position = gc.camera.position.XY();
-    view.size = gc.camera.orthographicSize;
-    view.aspect = gc.camera.aspect;
-    return view;
-}
-
 bool Ended(const engine::Touch& t) {
     return t.phase == engine::TouchPhase::ENDED || t.phase == engine::TouchPhase::CANCELED;
 }
@@ -224,10 +215,23 @@ void UserInterface::OnDoubleClickDeselect() {
     DeselectUnit();
 }
 
+engine::CameraView UserInterface::BattleView(const GameController& gc) {
+    engine::CameraView view;
+    view.position = gc.camera.position.XY();
+    view.size = gc.camera.orthographicSize;
+    view.aspect = gc.camera.aspect;
+    return view;
+}
+
 void UserInterface::FollowControlledUnit() {
     units::Unit* unit = UnitSelected();
     GameController* gc = GameController::instance;
     if (!unit || !gc) return;
+    HudController* hud = HudController::instance;
+    if (engine::Object* arrow = hud && hud->currentControls ? hud->currentControls->ArrowToFollow() : nullptr) {
+        gc->SetCameraPosition(engine::Lerp(gc->camera.position.x, arrow->transform().position().x, 0.1f), 0.6f);
+        return;
+    }
     float target = unit->X();
     if (unit->type == units::Unit::Type::ARCHER && gc->friendlyTeam &&
         unit->directionFacing == static_cast<float>(gc->friendlyTeam->direction))
@@ -378,7 +382,7 @@ void BattlefieldScroll::FitContent() {
     GameController* gc = GameController::instance;
     if (!scroll || !scroll->content || !gc) return;
     engine::RectTransform& view = scroll->viewport ? *scroll->viewport : engine::RectOf(object());
-    float pixelsPerUnit = BattleView(*gc).PixelsPerUnitX();
+    float pixelsPerUnit = UserInterface::BattleView(*gc).PixelsPerUnitX();
     float width = view.size().x + gc->cameraBoundsWidth * pixelsPerUnit;
     if (std::fabs(width - fittedWidth) < 0.5f) return;
     fittedWidth = width;

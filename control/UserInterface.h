@@ -8,6 +8,7 @@
 // A touch is judged once, when it begins: one that began on a HUD element stays a HUD touch
 // until it ends, so lifting it over the battlefield never selects a unit.
 #include "engine/base/Vec.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
@@ -72,6 +73,8 @@ public:
     static void UpdateTeamMarker(engine::Object* marker, battle::Team* side);
     // World point the star marker of a controlled unit aims at: just above its head.
     static engine::Vec2 StarAnchor(const units::Unit& unit);
+    // The battle camera as the renderer's view, for turning screen points into world points.
+    static engine::CameraView BattleView(const battle::GameController& gc);
     // The background button's double click; it leaves alone a unit that the same tap has just
     // switched to through the background's pointer-up.
     void OnDoubleClickDeselect();

@@ -119,6 +119,63 @@ std::vector<Shape> Giant() {
     return s;
 }
 
+// The mage's knock-down orb: a bright ball with sparks around it.
+std::vector<Shape> Stun() {
+    std::vector<Shape> s;
+    s.push_back(Disc({0.0f, 0.0f}, 0.42f, 1));
+    s.push_back(Disc({0.0f, 0.0f}, 0.3f));
+    s.push_back(Disc({-0.1f, 0.1f}, 0.1f, 3));
+    for (int i = 0; i < 6; ++i) {
+        float a = static_cast<float>(i) * 60.0f * PI / 180.0f;
+        Vec2 d{std::cos(a), std::sin(a)};
+        s.push_back(Bar(d * 0.55f, d * 0.85f, 0.12f, 0, 0.03f));
+    }
+    return s;
+}
+
+// A hooded minion rising out of a swirl.
+std::vector<Shape> Summon() {
+    std::vector<Shape> s;
+    s.push_back(Line(Arc({0.0f, -0.55f}, 0.75f, 200.0f, 340.0f), 0.1f, 1));
+    s.push_back(Poly({{-0.38f, -0.5f}, {0.38f, -0.5f}, {0.25f, 0.25f}, {-0.25f, 0.25f}}));
+    s.push_back(Disc({0.0f, 0.42f}, 0.28f));
+    s.push_back(Disc({0.08f, 0.4f}, 0.07f, 3));
+    s.push_back(Poly({{0.55f, 0.55f}, {0.62f, 0.72f}, {0.69f, 0.55f}, {0.62f, 0.38f}}, 3));
+    return s;
+}
+
+// A foot coming down on cracked ground.
+std::vector<Shape> Stomp() {
+    std::vector<Shape> s;
+    s.push_back(Poly({{-0.35f, 0.9f}, {0.15f, 0.9f}, {0.15f, -0.1f}, {0.55f, -0.1f}, {0.55f, -0.35f}, {-0.35f, -0.35f}}, 1));
+    s.push_back(Bar({-0.95f, -0.55f}, {0.95f, -0.55f}, 0.1f));
+    s.push_back(Line({{-0.6f, -0.6f}, {-0.45f, -0.8f}, {-0.55f, -0.95f}}, 0.07f, 2));
+    s.push_back(Line({{0.3f, -0.6f}, {0.45f, -0.78f}, {0.38f, -0.95f}}, 0.07f, 2));
+    return s;
+}
+
+// A cross of light: the healer's blessing.
+std::vector<Shape> Heal() {
+    std::vector<Shape> s;
+    s.push_back(Disc({0.0f, 0.0f}, 0.78f, 1));
+    s.push_back(Bar({0.0f, -0.55f}, {0.0f, 0.55f}, 0.32f));
+    s.push_back(Bar({-0.55f, 0.0f}, {0.55f, 0.0f}, 0.32f));
+    return s;
+}
+
+// An eye: follow the arrow.
+std::vector<Shape> Eye() {
+    std::vector<Shape> s;
+    std::vector<Vec2> lid = Arc({0.0f, -0.55f}, 0.95f, 35.0f, 145.0f, 12);
+    std::vector<Vec2> lower = Arc({0.0f, 0.55f}, 0.95f, 215.0f, 325.0f, 12);
+    lid.insert(lid.end(), lower.begin(), lower.end());
+    s.push_back(Poly(lid));
+    s.push_back(Disc({0.0f, 0.0f}, 0.3f, 1));
+    s.push_back(Disc({0.0f, 0.0f}, 0.14f, 2));
+    s.push_back(Disc({-0.08f, 0.08f}, 0.05f, 3));
+    return s;
+}
+
 std::vector<Shape> Gold() {
     return {Disc({0.0f, 0.0f}, 0.9f, 2), Disc({0.0f, 0.0f}, 0.8f), Disc({0.0f, 0.0f}, 0.56f, 1), Disc({0.0f, 0.0f}, 0.46f),
             Poly({{-0.45f, 0.35f}, {-0.3f, 0.55f}, {-0.12f, 0.3f}, {-0.27f, 0.12f}}, 3)};
@@ -220,7 +277,8 @@ std::vector<Shape> VectorIcon::Shapes(const std::string& name) {
         {"ZORCANTH", Zorcanth}, {"GIANT", Giant},     {"GOLD", Gold},       {"POPULATION", Population},
         {"GARRISON", Garrison}, {"DEFEND", Defend},   {"ATTACK", Attack},   {"PAUSE", Pause},
         {"CLOSE", Close},       {"MUSIC", Music},     {"SOUND", Sound},     {"SPECIAL", Special},
-        {"BLOCK", Defend},      {"RESTART", Restart}, {"PLAY", Play}};
+        {"BLOCK", Defend},      {"RESTART", Restart}, {"PLAY", Play},       {"STUN", Stun},
+        {"SUMMON", Summon},     {"STOMP", Stomp},     {"HEAL", Heal},       {"EYE", Eye}};
     auto it = table.find(name);
     return it == table.end() ? std::vector<Shape>{} : it->second();
 }

@@ -152,7 +152,11 @@ TEST_F(HudTest, PanelsByUnitKind) {
     const Case cases[] = {{Type::BRANTOR, hud.brantorControls.get()},
                           {Type::BRANTOR_GENERAL, hud.brantorControls.get()},
                           {Type::PIKOVAR_KASTREL, hud.pikovarControls.get()},
-                          {Type::VELITH, nullptr},
+                          {Type::ARCHER_GOLDEN, hud.archerControls.get()},
+                          {Type::ZORCANTH, hud.zorcanthControls.get()},
+                          {Type::GIANT_LEADER, hud.giantControls.get()},
+                          {Type::VELITH, hud.velithControls.get()},
+                          {Type::MINION, nullptr},
                           {Type::STATUE, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

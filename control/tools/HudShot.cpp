@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     side.QueueUnit(units::Unit::Type::BRANTOR);
     side.QueueUnit(units::Unit::Type::BRANTOR);
     side.QueueUnit(units::Unit::Type::PIKOVAR);
+    // A mage for the mage's panel where the level sells them (built while the army shot waits).
+    if (units::Unit::GetUnitData(engine, units::Unit::Type::ZORCANTH)) side.SpawnUnitNow(units::Unit::Type::ZORCANTH, true, nullptr, nullptr);
     frames(60);
     bool ok = Shot(engine, *render, prefix + "-army.png");
 
@@ -95,6 +97,55 @@ int main(int argc, char** argv) {
         script->MouseUp({240.0f, 190.0f}, engine::MOUSE_LEFT, engine.time().frameCount + 1);
         frames(2);
         control::UserInterface::instance->DeselectUnit();
+        frames(2);
+    }
+    // The full army's panels: the archer aiming with the dots, the mage's two cooldowns and
+    // its minion limit, the giant leader's stomp cooldown.
+    auto first = [&](units::Unit::Type type) -> units::Unit* {
+        for (units::Unit* u : side.units)
+            if (u->type == type && !u->IsDead()) return u;
+        return nullptr;
+    };
+    auto* picker = control::UserInterface::instance;
+    if (units::Unit* archer = first(units::Unit::Type::ARCHER); archer && picker) {
+        picker->SetUnitSelected(archer);
+        frames(2);
+        // One shot first, so an arrow is in flight and the follow button shows.
+        script->MouseDown({900.0f, 300.0f}, engine::MOUSE_LEFT, engine.time().frameCount + 1);
+        frames(40);
+        script->MouseUp({900.0f, 300.0f}, engine::MOUSE_LEFT, engine.time().frameCount + 1);
+        frames(20);
+        script->MouseDown({1000.0f, 420.0f}, engine::MOUSE_LEFT, engine.time().frameCount + 1);
+        frames(30);
+        ok = Shot(engine, *render, prefix + "-archer.png") && ok;
+        script->MouseUp({1000.0f, 420.0f}, engine::MOUSE_LEFT, engine.time().frameCount + 1);
+        frames(2);
+        picker->DeselectUnit();
+        frames(2);
+    }
+    if (units::Unit* mage = first(units::Unit::Type::ZORCANTH); mage && picker) {
+        picker->SetUnitSelected(mage);
+        frames(2);
+        script->KeyDown(engine::Key::Q, engine.time().frameCount + 1);
+        frames(80);
+        script->KeyUp(engine::Key::Q, engine.time().frameCount + 1);
+        script->KeyDown(engine::Key::SPACE, engine.time().frameCount + 1);
+        frames(3);
+        script->KeyUp(engine::Key::SPACE, engine.time().frameCount + 1);
+        frames(60);
+        ok = Shot(engine, *render, prefix + "-mage.png") && ok;
+        picker->DeselectUnit();
+        frames(2);
+    }
+    if (units::Unit* leader = first(units::Unit::Type::GIANT_LEADER); leader && picker) {
+        picker->SetUnitSelected(leader);
+        frames(2);
+        script->KeyDown(engine::Key::Q, engine.time().frameCount + 1);
+        frames(3);
+        script->KeyUp(engine::Key::Q, engine.time().frameCount + 1);
+        frames(120);
+        ok = Shot(engine, *render, prefix + "-giant.png") && ok;
+        picker->DeselectUnit();
         frames(2);
     }
     hud->TogglePauseMenu();

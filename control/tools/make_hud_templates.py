@@ -162,10 +162,36 @@ def stance_toggle(name, iconName, method, term, label, on=False):
     ])
 
 
-def control_panel(name, attackIcon, secondIcon, hint, hintTerm):
+def cooldown_overlay():
+    """A dark sweep over a button that empties as its cooldown runs out (filled by the panel)."""
+    return node("Cooldown", [fill(5), image([0.05, 0.04, 0.03, 0.62], "CIRCLE", raycast=False, fillMethod="RADIAL_360",
+                                               fillOrigin="TOP", fillClockwise=False, fillAmount=0)])
+
+
+def control_panel(name, attackIcon, secondIcon, hint, hintTerm, kind="Controls", cooldowns=False, tip=None,
+                  second=True, extra=(), fields=None):
     base = f"{name}"
-    return node(name, [fill(), {"type": "Controls", "fields": {
-        "joystick": f"{base}/Knob", "attackButton": f"{base}/AttackButton", "blockButton": f"{base}/BlockButton"}}], [
+    f = {"joystick": f"{base}/Knob", "attackButton": f"{base}/AttackButton", "blockButton": f"{base}/BlockButton"}
+    if cooldowns:
+        f["primaryCooldown"] = f"{base}/AttackButton/Cooldown"
+        f["sceondaryCooldown"] = f"{base}/BlockButton/Cooldown"
+    if tip:
+        f["TipText"] = f"{base}/TipText"
+    f.update(fields or {})
+    attack_children = [
+        node("Face", [fill(5), image([0.62, 0.14, 0.1, 1], "CIRCLE", raycast=False)]),
+        node("Icon", [fill(34), icon(attackIcon, STEEL, WOOD)]),
+        node("Key", [at([0.5, 0], [120, 24], [0, -18]), text("Space", 16, PARCHMENT)]),
+    ]
+    block_children = [
+        node("Face", [fill(5), image([0.18, 0.3, 0.5, 1], "CIRCLE", raycast=False)]),
+        node("Icon", [fill(28), icon(secondIcon, STEEL, WOOD)]),
+        node("Key", [at([0.5, 0], [80, 24], [0, -18]), text("Q", 16, PARCHMENT)]),
+    ]
+    if cooldowns:
+        attack_children.insert(2, cooldown_overlay())
+        block_children.insert(2, cooldown_overlay())
+    children = [
         # The knob is a child of the panel (not of the base), so its rest position is away
         # from the panel's centre and a released knob glides home.
         node("Joystick", [at([0, 0], [210, 210], [175, 175], [0.5, 0.5]), image([0.1, 0.08, 0.06, 0.45], "CIRCLE")], [
@@ -180,18 +206,35 @@ def control_panel(name, attackIcon, secondIcon, hint, hintTerm):
         node("Hint", [at([0.5, 0], [580, 30], [-60, 14], [0.5, 0]), image([0.05, 0.04, 0.03, 0.55], radius=10, raycast=False)], [
             node("Text", [fill(), text(hint, 14, PARCHMENT, bold=False, term=hintTerm)])]),
         node("AttackButton", [at([1, 0], [150, 150], [-150, 140], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
-                              button([], pressedColor=[0.6, 0.5, 0.35, 1])], [
-            node("Face", [fill(5), image([0.62, 0.14, 0.1, 1], "CIRCLE", raycast=False)]),
-            node("Icon", [fill(34), icon(attackIcon, STEEL, WOOD)]),
-            node("Key", [at([0.5, 0], [120, 24], [0, -18]), text("Space", 16, PARCHMENT)]),
-        ]),
+                              button([], pressedColor=[0.6, 0.5, 0.35, 1])], attack_children),
         node("BlockButton", [at([1, 0], [112, 112], [-320, 92], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
-                             button([], pressedColor=[0.6, 0.5, 0.35, 1])], [
-            node("Face", [fill(5), image([0.18, 0.3, 0.5, 1], "CIRCLE", raycast=False)]),
-            node("Icon", [fill(28), icon(secondIcon, STEEL, WOOD)]),
-            node("Key", [at([0.5, 0], [80, 24], [0, -18]), text("Q", 16, PARCHMENT)]),
-        ]),
+                             button([], pressedColor=[0.6, 0.5, 0.35, 1])], block_children, active=second),
+    ]
+    if tip:
+        children.append(node("TipText", [at([1, 0], [330, 34], [-320, 170], [0.5, 0.5]),
+                                         image([0.05, 0.04, 0.03, 0.7], radius=10, raycast=False)], [
+            node("Text", [fill(), text(tip[1], 15, [1, 0.8, 0.45, 1], term=tip[0])])], active=False))
+    children.extend(extra)
+    return node(name, [fill(), {"type": kind, "fields": f}], children, active=False)
+
+
+def archer_panel():
+    """The archer's panel: joystick, the (hidden) attack button, the follow-the-arrow eye and
+    ten dots that preview the flight while a drag aims."""
+    dots = node("PredictionPoints", [fill(), {"type": "CanvasGroup", "fields": {"blocksRaycasts": False}}], [
+        node(f"Dot{i}", [at([0, 0], [14 - i * 0.6, 14 - i * 0.6], [0, 0], [0.5, 0.5]),
+                         image([1, 0.95, 0.75, 0.95 - i * 0.06], "CIRCLE", raycast=False)]) for i in range(10)])
+    eye = node("ArrowCam", [at([1, 0], [96, 96], [-150, 400], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
+                            button([], pressedColor=[0.6, 0.5, 0.35, 1])], [
+        node("Face", [fill(5), image([0.2, 0.26, 0.2, 1], "CIRCLE", raycast=False)]),
+        node("Icon", [fill(22), icon("EYE", STEEL, WOOD)]),
+        node("Key", [at([0.5, 0], [100, 24], [0, -18]), text("Shift", 16, PARCHMENT)]),
     ], active=False)
+    return control_panel("ArcherControls", "ARCHER", "BLOCK",
+                         "WASD move · hold the left button to aim and draw, release to shoot · Shift follows the arrow",
+                         "hud_hint_archer", kind="ArcherControls", second=False, extra=[dots, eye],
+                         fields={"arrowCam": "ArcherControls/ArrowCam", "predictionPointsParent": "ArcherControls/PredictionPoints",
+                                 "predictionBallCount": 10})
 
 
 def hud():
@@ -244,6 +287,17 @@ def hud():
                 # On the miner's panel the big button mines and the small one attacks.
                 control_panel("MinerControls", "MINER", "BRANTOR",
                               "WASD move · Space mine · Q attack · double-click to release", "hud_hint_miner"),
+                archer_panel(),
+                control_panel("ZorcanthControls", "STUN", "SUMMON",
+                              "WASD move · Space stun · Q summon a minion · double-click to release", "hud_hint_mage",
+                              cooldowns=True, tip=("hud_max_minions", "No more minions for now")),
+                # The stomp button shows only for the giant leader (or a skin that unlocks it).
+                control_panel("GiantControls", "GIANT", "STOMP",
+                              "WASD move · Space club · Q stomp · double-click to release", "hud_hint_giant",
+                              cooldowns=True, second=False),
+                control_panel("VelithControls", "HEAL", "BLOCK",
+                              "WASD move · Space heal the most hurt ally · double-click to release", "hud_hint_healer",
+                              second=False),
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False},
                 win_screen(), defeat_screen(), unit_unlocked()]
@@ -264,7 +318,8 @@ def hud():
                 "gold": "Top/Resources/Gold/Amount", "population": "Top/Resources/Population/Amount",
                 "goldAnimator": "Top/Resources/Gold", "populationAnimator": "Top/Resources/Population",
                 "brantorControls": "BrantorControls", "pikovarControls": "PikovarControls",
-                "minerControls": "MinerControls",
+                "minerControls": "MinerControls", "archerControls": "ArcherControls",
+                "zorcanthControls": "ZorcanthControls", "giantControls": "GiantControls", "velithControls": "VelithControls",
                 "startOfGameScroll": "StartOfGameScroll", "pauseMenu": "PauseMenu",
                 "winScreen": "WinScreen", "defeatScreen": "DefeatScreen", "unitUnlockedMenu": "UnitUnlockedMenu",
                 "unitBuildButtons": [f"Top/BuildButtons/{k.capitalize()}Button" for k, _ in BUILD],
