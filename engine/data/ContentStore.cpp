@@ -4,10 +4,9 @@
 // unless it was found in the index, so nothing outside the root can be opened by name.
 
 #include "engine/base/Log.h"
+#include "engine/data/StoredFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -91,14 +90,13 @@ bool ContentStore::Exists(std::string_view name, std::string_view extension) con
 std::optional<std::string> ContentStore::ReadText(std::string_view name, std::string_view extension) const {
     const std::string* relative = Find(name, extension);
     if (!relative) return std::nullopt;
-    std::ifstream in(rootDir / *relative, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        LogWarning(LOG_CATEGORY, Cat("cannot read content file ", *relative));
+    StoredRead file = ReadStoredFile(rootDir / *relative, MAX_CONTENT_BYTES);
+    if (file.status != StoredRead::Status::READ) {
+        LogWarning(LOG_CATEGORY, Cat("cannot read content file ", *relative, ": ",
+                                     file.status == StoredRead::Status::MISSING ? "gone" : file.error));
         return std::nullopt;
     }
-    return text.str();
+    return std::move(file.text);
 }
 
 std::vector<std::string> ContentStore::ListFolder(std::string_view folder, std::string_view extension) const {

@@ -1,8 +1,38 @@
 #include "engine/data/Json.h"
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
+namespace {
+
+// How deep arrays and objects nest, strings skipped; stops counting past the limit.
+size_t NestingDepth(std::string_view text) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > MAX_JSON_DEPTH) break;
+        } else if ((c == ']' || c == '}') && depth > 0) --depth;
+    }
+    return deepest;
+}
+
+} // namespace
+
 bool TryParseJson(std::string_view text, Json& out, std::string* error) {
+    if (NestingDepth(text) > MAX_JSON_DEPTH) {
+        out = nullptr;
+        if (error) *error = Cat("nested deeper than ", MAX_JSON_DEPTH, " levels");
+        return false;
+    }
     try {
         out = Json::parse(text.begin(), text.end());
         return true;

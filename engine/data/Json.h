@@ -2,9 +2,11 @@
 // JSON for records and templates. Objects keep their keys in insertion order, so a
 // record writes its fields in the order it sets them.
 #include "engine/base/Vec.h"
+#include "engine/data/IndexedObject.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -13,7 +15,11 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::basic_json<IndexedObject>;
+
+// Texts nested deeper than this are refused: writing and comparing values recurse, so a
+// hostile "[[[[..." must not reach them.
+constexpr size_t MAX_JSON_DEPTH = 256;
 
 // Parses without throwing. On failure `out` is left null and `error` (if given) says why.
 bool TryParseJson(std::string_view text, Json& out, std::string* error = nullptr);
@@ -69,7 +75,12 @@ template <class T> void ReadField(const Json& obj, const char* key, T& field) {
                 field = static_cast<T>(d);
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (v.is_number()) field = v.get<T>();
+        // Numbers the field cannot hold (1e300 in a float) keep the default: they would be
+        // infinities, and every time or speed computed from them would follow.
+        if (v.is_number()) {
+            const double d = v.get<double>();
+            if (std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max())) field = static_cast<T>(d);
+        }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (v.is_string()) field = v.get<std::string>();
     } else {

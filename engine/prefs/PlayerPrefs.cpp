@@ -6,23 +6,19 @@
 //
 // Saving never edits the file in place: the whole content goes to "<file>.tmp", which is
 // flushed to the disk before it is renamed over the file, and the directory is flushed after
-// the rename so the new name itself survives a power cut.
+// the rename so the new name itself survives a power cut. A file that is a symbolic link is
+// written through: the temporary file sits beside the link's target and replaces it there.
 
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
+#include "engine/data/StoredFile.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -67,39 +63,6 @@ bool DecodeInt(const Json& v, int& out) {
     return true;
 }
 
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return text;
-}
-
-// Writes the whole text and pushes it to the disk; false on any failure.
-bool WriteDurably(const fs::path& file, const std::string& text) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    std::FILE* out = ::fdopen(fd, "wb");
-    if (!out) {
-        ::close(fd);
-        return false;
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    ok = std::fflush(out) == 0 && ok;
-    ok = ::fsync(fd) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
-    return ok;
-}
-
-bool SyncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 } // namespace
 
 PlayerPrefs::PlayerPrefs(fs::path file) : path(std::move(file)) {}
@@ -123,45 +86,17 @@ fs::path PlayerPrefs::DefaultFile(const std::string& gameName) {
     return base / gameName / "prefs.json";
 }
 
-std::optional<fs::path> PlayerPrefs::MoveDamagedFileAside() {
-    fs::path stem = path;
-    stem += ".corrupt-" + UtcStamp();
-    fs::path aside = stem;
-    for (int n = 2; n < 1000; ++n) {
-        std::error_code existsError;
-        if (!fs::exists(fs::symlink_status(aside, existsError))) {
-            std::error_code renameError;
-            fs::rename(path, aside, renameError);
-            if (renameError) return std::nullopt;
-            return aside;
-        }
-        aside = stem;
-        aside += "-" + std::to_string(n);
-    }
-    return std::nullopt;
-}
-
 bool PlayerPrefs::Load() {
     values.clear();
     damagedFileInPlace = false;
     if (path.empty()) return true;
 
-    std::error_code statusError;
-    fs::file_status status = fs::status(path, statusError);
-    if (status.type() == fs::file_type::not_found) return true;
-
-    std::string text;
-    bool readable = !statusError && fs::is_regular_file(status);
-    if (readable) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream buffer;
-        if (in) buffer << in.rdbuf();
-        readable = in && !in.bad();
-        text = buffer.str();
-    }
+    StoredRead file = ReadStoredFile(path, MAX_RECORD_BYTES);
+    if (file.status == StoredRead::Status::MISSING) return true;
 
     Json root;
-    bool damaged = !readable || !TryParseJson(text, root) || !root.is_object();
+    std::string why = file.error;
+    bool damaged = file.status != StoredRead::Status::READ || !TryParseJson(file.text, root, &why) || !root.is_object();
     if (!damaged) {
         for (const auto& [key, entry] : root.items()) {
             auto type = entry.is_object() ? entry.find("t") : entry.end();
@@ -181,14 +116,15 @@ bool PlayerPrefs::Load() {
     }
     if (!damaged) return true;
 
-    std::optional<fs::path> aside = MoveDamagedFileAside();
+    if (why.empty()) why = root.is_object() ? "entries of the wrong shape" : "not an object";
+    std::optional<fs::path> aside = MoveDamagedFileAside(path);
     if (aside) {
-        LogWarning(LOG_CATEGORY, Cat("preferences file ", path.string(), " is damaged; kept as ", aside->string(),
+        LogWarning(LOG_CATEGORY, Cat("preferences file ", path.string(), " is damaged (", why, "); kept as ", aside->string(),
                                      values.empty() ? "; starting empty" : "; keeping its readable values"));
     } else {
         damagedFileInPlace = true;
-        LogError(LOG_CATEGORY, Cat("preferences file ", path.string(),
-                                   " is damaged and could not be moved aside; it will not be overwritten"));
+        LogError(LOG_CATEGORY, Cat("preferences file ", path.string(), " is damaged (", why,
+                                   ") and could not be moved aside; it will not be overwritten"));
     }
     return false;
 }
@@ -198,7 +134,7 @@ bool PlayerPrefs::Save() {
     std::error_code existsError;
     if (damagedFileInPlace && !fs::exists(fs::symlink_status(path, existsError))) damagedFileInPlace = false;
     if (damagedFileInPlace) {
-        if (!MoveDamagedFileAside()) {
+        if (!MoveDamagedFileAside(path)) {
             LogError(LOG_CATEGORY, Cat("not saving preferences: damaged file ", path.string(), " is still in the way"));
             return false;
         }
@@ -213,37 +149,22 @@ bool PlayerPrefs::Save() {
     }
     std::string text = DumpJson(root);
 
-    fs::path dir = path.parent_path();
+    fs::path dir = WriteTarget(path).parent_path();
     std::error_code dirError;
     if (!dir.empty()) fs::create_directories(dir, dirError);
     if (dirError) {
         LogError(LOG_CATEGORY, Cat("cannot create ", dir.string(), " for preferences: ", dirError.message()));
         return false;
     }
-
-    fs::path tmp = path;
-    tmp += ".tmp";
-    std::error_code ignored;
-    if (!WriteDurably(tmp, text)) {
-        int writeErrno = errno;
-        fs::remove(tmp, ignored);
-        LogError(LOG_CATEGORY, Cat("cannot write preferences to ", tmp.string(), ": ", std::strerror(writeErrno)));
-        return false;
-    }
-    if (beforeCommit && !beforeCommit()) {
-        fs::remove(tmp, ignored);
-        return false;
-    }
-    std::error_code renameError;
-    fs::rename(tmp, path, renameError);
-    if (renameError) {
-        fs::remove(tmp, ignored);
-        LogError(LOG_CATEGORY, Cat("cannot replace preferences file ", path.string(), ": ", renameError.message()));
-        return false;
-    }
-    // The new file is in place either way; only its surviving a power cut is in doubt.
-    if (!SyncDirectory(dir)) LogWarning(LOG_CATEGORY, Cat("cannot flush directory of ", path.string()));
-    return true;
+    std::string error;
+    bool abandoned = false;
+    const auto commit = [&] {
+        abandoned = beforeCommit && !beforeCommit();
+        return !abandoned;
+    };
+    if (WriteFileAtomically(path, text, error, commit)) return true;
+    if (!abandoned) LogError(LOG_CATEGORY, Cat("cannot save preferences to ", path.string(), ": ", error));
+    return false;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { values[key] = value; }

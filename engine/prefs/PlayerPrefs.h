@@ -51,10 +51,6 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    // Renames the file to "<file>.corrupt-<UTC time>" (with a counter when that name is taken);
-    // gives the new name, or nullopt when the rename failed.
-    std::optional<std::filesystem::path> MoveDamagedFileAside();
-
     std::filesystem::path path;
     std::map<std::string, Value> values;
     // A damaged file that could not be moved aside: Save must not replace it.

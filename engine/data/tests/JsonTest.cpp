@@ -1,5 +1,6 @@
 #include "engine/testing/JsonText.h"
 #include "engine/data/Json.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,69 @@ TEST(ReadFieldRange, OutOfRangeNumbersKeepTheDefault) {
         ReadField(j, "n", n);
         EXPECT_EQ(n, c.expected);
     }
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// Objects keep their keys in the order written, whatever their size, and every lookup path
+// (find, count, at, operator[], erase) agrees with that order after edits.
+TEST(JsonObjects, LargeObjectsKeepOrderAndFindEveryKey) {
+    for (int size : {3, 9, 100, 5000}) {
+        SCOPED_TRACE(size);
+        Json j = Json::object();
+        for (int i = size - 1; i >= 0; --i) j[Cat("k", i)] = i;
+        ASSERT_EQ(j.size(), static_cast<size_t>(size));
+        int expected = size - 1;
+        for (const auto& [key, value] : j.items()) {
+            EXPECT_EQ(key, Cat("k", expected));
+            EXPECT_EQ(value.get<int>(), expected);
+            --expected;
+        }
+        for (int i = 0; i < size; ++i) ASSERT_EQ(j.at(Cat("k", i)).get<int>(), i);
+        EXPECT_EQ(j.count("k-1"), 0u);
+
+        // Erase every other key, then look the rest up again.
+        for (int i = 0; i < size; i += 2) ASSERT_EQ(j.erase(Cat("k", i)), 1u);
+        for (int i = 0; i < size; ++i) EXPECT_EQ(j.contains(Cat("k", i)), i % 2 == 1) << i;
+        j["new"] = 1;
+        EXPECT_EQ(j.items().begin().key(), size > 1 ? Cat("k", size - 1 - ((size - 1) % 2 == 0)) : "new");
+        EXPECT_EQ((--j.end()).key(), "new");
+
+        Json copy = j;
+        EXPECT_EQ(copy, j);
+        copy.erase("new");
+        EXPECT_FALSE(copy.contains("new"));
+        EXPECT_TRUE(j.contains("new"));
+    }
+}
+
+TEST(JsonObjects, ParsedDuplicateKeysKeepTheLastValueInTheFirstPlace) {
+    std::string text = "{";
+    for (int i = 0; i < 50; ++i) text += Cat("\"k", i, "\": ", i, ",");
+    text += "\"k3\": 99}";
+    Json j;
+    ASSERT_TRUE(TryParseJson(text, j));
+    EXPECT_EQ(j.size(), 50u);
+    EXPECT_EQ(j["k3"].get<int>(), 99);
+    EXPECT_EQ(std::next(j.begin(), 3).key(), "k3");
+    EXPECT_EQ(DumpJson(Json::parse(DumpJson(j))), DumpJson(j));
+}
+
+TEST(JsonParse, NestingPastTheLimitIsRefusedWithAReason) {
+    std::string error;
+    Json j;
+    const std::string deep = std::string(MAX_JSON_DEPTH + 1, '[') + std::string(MAX_JSON_DEPTH + 1, ']');
+    EXPECT_FALSE(TryParseJson(deep, j, &error));
+    EXPECT_TRUE(j.is_null());
+    EXPECT_NE(error.find("nested deeper"), std::string::npos);
+    const std::string fits = std::string(MAX_JSON_DEPTH, '[') + std::string(MAX_JSON_DEPTH, ']');
+    EXPECT_TRUE(TryParseJson(fits, j));
+    // Brackets inside strings are text, not nesting.
+    EXPECT_TRUE(TryParseJson("[\"" + std::string(10000, '[') + "\\\"\"]", j));
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -205,6 +207,75 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndTheNextSaveStartsFresh) {
         EXPECT_EQ(back.GetInt("fresh"), 1);
         EXPECT_EQ(ReadBytes(aside[0]), bytes);
     }
+}
+
+// A FIFO used to hang the start in open(), a link to /dev/zero read until memory ran out, and
+// a huge file was parsed whole. Each is now a damaged file: one line, moved aside, start empty.
+TEST_F(PlayerPrefsTest, HostileFileIsRefusedKeptAsideAndNeverRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"directory", [](const fs::path& f) { fs::create_directory(f); }},
+        {"oversized", [](const fs::path& f) { WriteBytes(f, "{\"a\": \"" + std::string(5u << 20, 'x') + "\"}"); }},
+        {"nested too deeply", [](const fs::path& f) { WriteBytes(f, std::string(100000, '[')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(file);
+        testing::LogCapture capture;
+        PlayerPrefs prefs(file);
+        EXPECT_FALSE(prefs.Load());
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_TRUE(capture.Contains("damaged"));
+        std::vector<fs::path> aside = OtherFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(aside[0].filename().string().starts_with("prefs.json.corrupt-"));
+        prefs.SetInt("fresh", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(OtherFiles().size(), 1u);
+    }
+}
+
+// A player keeping settings in a dotfiles folder links prefs.json there; saving used to
+// replace the link with a plain file and leave the target stale.
+TEST_F(PlayerPrefsTest, SaveWritesThroughASymbolicLinkToItsTarget) {
+    const fs::path dotfiles = dir / "dotfiles";
+    fs::create_directories(dotfiles);
+    const fs::path target = dotfiles / "statuewars.json";
+    WriteBytes(target, R"({"gems": {"t": "i", "v": 3}})");
+    fs::create_symlink(fs::path("dotfiles") / "statuewars.json", file);
+
+    PlayerPrefs prefs(file);
+    ASSERT_TRUE(prefs.Load());
+    EXPECT_EQ(prefs.GetInt("gems"), 3);
+    prefs.SetInt("gems", 7);
+    ASSERT_TRUE(prefs.Save());
+
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+    PlayerPrefs back(target);
+    ASSERT_TRUE(back.Load());
+    EXPECT_EQ(back.GetInt("gems"), 7);
+    EXPECT_FALSE(fs::exists(dotfiles / "statuewars.json.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+}
+
+// 80k keys took half a minute to load when each key was looked up from the front.
+TEST_F(PlayerPrefsTest, ManyKeysLoadAndKeepEveryValue) {
+    std::string text = "{";
+    for (int i = 0; i < 20000; ++i) text += Cat(i ? "," : "", "\"k", i, "\": {\"t\": \"i\", \"v\": ", i, "}");
+    text += "}";
+    WriteBytes(file, text);
+    PlayerPrefs prefs(file);
+    ASSERT_TRUE(prefs.Load());
+    EXPECT_EQ(prefs.GetInt("k0", -1), 0);
+    EXPECT_EQ(prefs.GetInt("k19999", -1), 19999);
 }
 
 TEST_F(PlayerPrefsTest, PartlyDamagedFileKeepsItsReadableValues) {
