@@ -1,13 +1,12 @@
 #include "bridge/DesktopJava.h"
 
-#include "bridge/AtomicFile.h"
 #include "engine/base/Log.h"
+#include "engine/data/CheckedFields.h"
+#include "engine/data/StoredFile.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace bridge {
 
@@ -62,29 +61,36 @@ std::optional<VideoOutcome> ParseVideoOutcome(std::string_view text) {
 DesktopJavaConfig DesktopJavaConfig::FromJson(const Json& settings) {
     DesktopJavaConfig config;
     if (!settings.is_object()) return config;
+    engine::CheckedFields fields(settings);
     auto readTexts = [&](const char* key, std::map<std::string, std::string>& into) {
         auto it = settings.find(key);
-        if (it == settings.end() || !it->is_object()) return;
-        for (const auto& [name, value] : it->items())
+        if (it == settings.end()) return;
+        if (!it->is_object()) {
+            fields.Note(key);
+            return;
+        }
+        for (const auto& [name, value] : it->items()) {
             if (std::optional<std::string> text = ConfigText(value)) into[name] = *text;
+            else fields.Note(Cat(key, ".", name));
+        }
     };
     readTexts("prices", config.prices);
     readTexts("remoteConfig", config.remoteConfig);
-    if (auto video = settings.find("rewardedVideo"); video != settings.end()) {
-        engine::ReadField(*video, "loaded", config.videoLoaded);
-        engine::ReadField(*video, "seconds", config.videoSeconds);
-        engine::ReadField(*video, "garbageReply", config.videoGarbageReply);
-        engine::ReadField(*video, "garbageCode", config.videoGarbageCode);
-        std::string outcome;
-        engine::ReadField(*video, "outcome", outcome);
-        if (std::optional<VideoOutcome> parsed = ParseVideoOutcome(outcome)) config.videoOutcome = *parsed;
-        else if (!outcome.empty()) LogWarning(LOG_DESKTOP, Cat("unknown video outcome '", outcome, "'"));
-    }
-    if (auto ad = settings.find("interstitial"); ad != settings.end()) engine::ReadField(*ad, "loaded", config.interstitialLoaded);
-    if (auto ad = settings.find("banner"); ad != settings.end()) engine::ReadField(*ad, "loaded", config.bannerLoaded);
-    engine::ReadField(settings, "configFetchResult", config.configFetchResult);
-    engine::ReadField(settings, "replySeconds", config.replySeconds);
-    engine::ReadField(settings, "paymentTimeoutSeconds", config.paymentTimeoutSeconds);
+    engine::CheckedFields video = fields.Child("rewardedVideo");
+    video.Read("loaded", config.videoLoaded);
+    video.Read("seconds", config.videoSeconds);
+    video.Read("garbageReply", config.videoGarbageReply);
+    video.Read("garbageCode", config.videoGarbageCode);
+    std::string outcome;
+    video.Read("outcome", outcome);
+    if (std::optional<VideoOutcome> parsed = ParseVideoOutcome(outcome)) config.videoOutcome = *parsed;
+    else if (!outcome.empty()) LogWarning(LOG_DESKTOP, Cat("unknown video outcome '", outcome, "'"));
+    fields.Child("interstitial").Read("loaded", config.interstitialLoaded);
+    fields.Child("banner").Read("loaded", config.bannerLoaded);
+    fields.Read("configFetchResult", config.configFetchResult);
+    fields.Read("replySeconds", config.replySeconds);
+    fields.Read("paymentTimeoutSeconds", config.paymentTimeoutSeconds);
+    fields.Report(LOG_DESKTOP, "Settings/Bridge");
     return config;
 }
 
@@ -340,24 +346,45 @@ fs::path DesktopJava::analyticsFile() const { return folder.empty() ? fs::path()
 
 void DesktopJava::LoadOrders() {
     const fs::path file = ordersFile();
-    std::error_code exists;
-    if (file.empty() || !fs::exists(file, exists)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    if (file.empty()) return;
+    engine::StoredRead stored = engine::ReadStoredFile(file, engine::MAX_RECORD_BYTES);
+    if (stored.status == engine::StoredRead::Status::MISSING) return;
     Json record;
-    const auto orders = engine::TryParseJson(text.str(), record) && record.is_object() ? record.find("orders") : record.end();
-    if (!record.is_object() || orders == record.end() || !orders->is_array()) {
-        // Never overwritten unseen: the file is kept as it is and no order is stored over it.
-        ordersFileDamaged = true;
-        LogWarning(LOG_DESKTOP, Cat("undelivered orders file ", file.string(), " is damaged; left untouched"));
-        return;
+    std::string why = stored.error;
+    if (stored.status == engine::StoredRead::Status::READ && engine::TryParseJson(stored.text, record, &why)) {
+        const auto orders = record.is_object() ? record.find("orders") : record.end();
+        if (orders != record.end() && orders->is_array()) {
+            size_t dropped = 0;
+            for (const Json& o : *orders) {
+                PaidOrder order;
+                const auto sku = o.is_object() ? o.find("sku") : o.end();
+                const auto id = o.is_object() ? o.find("orderId") : o.end();
+                if (id == o.end() || !id->is_string() || id->get_ref<const std::string&>().empty()) {
+                    ++dropped;
+                    continue;
+                }
+                // The order id is what is delivered; a sku of the wrong type is only noted.
+                if (sku != o.end() && !sku->is_string()) ++dropped;
+                else if (sku != o.end()) order.sku = sku->get<std::string>();
+                order.orderId = id->get<std::string>();
+                undelivered.push_back(std::move(order));
+            }
+            if (dropped > 0)
+                LogWarning(LOG_DESKTOP, Cat("undelivered orders file ", file.string(), ": ", dropped, " entr",
+                                            dropped == 1 ? "y" : "ies", " of the wrong type (those without an order id left out)"));
+            return;
+        }
+        why = "no \"orders\" list";
     }
-    for (const Json& o : *orders) {
-        PaidOrder order;
-        engine::ReadField(o, "sku", order.sku);
-        engine::ReadField(o, "orderId", order.orderId);
-        if (!order.orderId.empty()) undelivered.push_back(std::move(order));
+    // Never overwritten unseen: kept aside, and the orders of this run go to a fresh file.
+    const std::optional<fs::path> aside = engine::MoveDamagedFileAside(file);
+    if (aside) {
+        LogWarning(LOG_DESKTOP, Cat("undelivered orders file ", file.string(), " is damaged (", why, "); kept as ",
+                                    aside->string()));
+    } else {
+        ordersFileDamaged = true;
+        LogWarning(LOG_DESKTOP, Cat("undelivered orders file ", file.string(), " is damaged (", why,
+                                    ") and could not be moved aside; left untouched"));
     }
 }
 
@@ -370,7 +397,7 @@ bool DesktopJava::SaveOrders() {
     std::string error;
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    if (WriteFileAtomically(file, engine::DumpJson(Json{{"orders", orders}}), error)) return true;
+    if (engine::WriteFileAtomically(file, engine::DumpJson(Json{{"orders", orders}}), error)) return true;
     LogWarning(LOG_DESKTOP, Cat("cannot store undelivered orders in ", file.string(), ": ", error));
     return false;
 }
@@ -387,12 +414,10 @@ void DesktopJava::LogAnalytics(const char* sdk, const JavaArgs& args) {
     }
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << engine::DumpJson(line) << '\n';
-    out.flush();
-    if (!out) {
+    std::string error;
+    if (!engine::AppendToStoredFile(file, engine::DumpJson(line) + '\n', error)) {
         analyticsFailed = true; // one line, not one per event
-        LogWarning(LOG_DESKTOP, Cat("cannot append analytics to ", file.string()));
+        LogWarning(LOG_DESKTOP, Cat("cannot append analytics to ", file.string(), ": ", error));
     }
 }
 

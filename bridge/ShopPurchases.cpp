@@ -30,4 +30,9 @@ void ReportEvent(engine::Engine& engine, std::string_view event, std::string_vie
     AdManager::instance(engine).adManager->EventReport(*known, std::string(key), std::string(value));
 }
 
+void CheckWaitingOrders(engine::Engine& engine) {
+    if (PurchaseSink* shop = BridgeContext::Of(engine).purchases.get()) shop->Load();
+    if (BaseAd* channel = AdManager::instance(engine).adManager.get()) channel->checkPayOrder();
+}
+
 } // namespace bridge

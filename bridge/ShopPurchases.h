@@ -24,4 +24,9 @@ public:
 void RequestPayment(engine::Engine& engine, std::string_view sku, std::string_view orderId);
 void ReportEvent(engine::Engine& engine, std::string_view event, std::string_view key, std::string_view value);
 
+// Loads the shop data and asks the bridge for orders paid for but not yet delivered (a crash
+// or a kill between the payment and its answer); each is granted once as the payment path
+// does. Called at start-up once the stores are set up, and whenever the store screen opens.
+void CheckWaitingOrders(engine::Engine& engine);
+
 } // namespace bridge

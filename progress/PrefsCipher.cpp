@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/ContentStore.h"
+#include "engine/data/CheckedFields.h"
 #include "engine/data/Json.h"
 #include "progress/ProgressServices.h"
 
@@ -38,11 +39,14 @@ std::optional<ProtectedPrefsSettings> ReadSettingsFromContent() {
     engine::Json json;
     ProtectedPrefsSettings settings;
     if (text && engine::TryParseJson(*text, json)) {
-        engine::ReadField(json, "cipherKey", settings.cipherKey);
-        engine::ReadField(json, "textPrefix", settings.textPrefix);
-        engine::ReadField(json, "intPrefix", settings.intPrefix);
-        engine::ReadField(json, "floatPrefix", settings.floatPrefix);
-        engine::ReadField(json, "boolPrefix", settings.boolPrefix);
+        engine::CheckedFields fields(json);
+        fields.Read("cipherKey", settings.cipherKey);
+        fields.Read("textPrefix", settings.textPrefix);
+        fields.Read("intPrefix", settings.intPrefix);
+        fields.Read("floatPrefix", settings.floatPrefix);
+        fields.Read("boolPrefix", settings.boolPrefix);
+        // Names only: the values stay out of the log.
+        fields.Report(LOG_CATEGORY, SETTINGS_NAME);
     }
     if (settings.IsValid()) return settings;
     // The values themselves stay out of the log.

@@ -288,5 +288,25 @@ TEST_F(GemOffer, PeriodThatIsNotPositiveAndFiniteMeansNoOffer) {
     }
 }
 
+// Settings of the wrong type were dropped without a word.
+TEST(BridgeSettings, WrongTypedFieldsKeepTheirDefaultsWithOneLine) {
+    engine::Json settings;
+    ASSERT_TRUE(engine::TryParseJson(
+        R"({"replySeconds": "soon", "banner": {"loaded": 1}, "interstitial": false, "prices": {"gems_small": [1]},
+            "rewardedVideo": {"seconds": 3}, "paymentTimeoutSeconds": 30})",
+        settings));
+    engine::testing::LogCapture log;
+    const DesktopJavaConfig config = DesktopJavaConfig::FromJson(settings);
+    const DesktopJavaConfig defaults;
+    EXPECT_EQ(config.replySeconds, defaults.replySeconds);
+    EXPECT_EQ(config.bannerLoaded, defaults.bannerLoaded);
+    EXPECT_EQ(config.videoSeconds, 3.0f);
+    EXPECT_EQ(config.paymentTimeoutSeconds, 30.0f);
+    EXPECT_TRUE(config.prices.empty());
+    ASSERT_EQ(log.CountProblems(), 1u);
+    for (const char* field : {"replySeconds", "banner.loaded", "interstitial", "prices.gems_small"})
+        EXPECT_TRUE(log.Contains(field)) << field;
+}
+
 } // namespace
 } // namespace bridge

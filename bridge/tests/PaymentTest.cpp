@@ -2,6 +2,9 @@
 #include "engine/testing/LogCapture.h"
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace bridge {
 namespace {
@@ -109,17 +112,73 @@ TEST_F(Payment, OrderCheckDeliversEveryOrderInTheGivenOrder) {
     EXPECT_EQ(shop->delivered, (std::vector<std::string>{"b_3", "a_2", "c_1"}));
 }
 
-TEST_F(Payment, DamagedOrdersFileIsLeftAsItWas) {
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The files beside the orders file that hold a damaged copy.
+std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with(std::string(DesktopJava::ORDERS_FILE) + ".corrupt-"))
+            found.push_back(entry.path());
+    return found;
+}
+
+// A damaged orders file is never overwritten: it is kept aside whole, and the orders of this
+// run are stored in a fresh file (they used to live in memory only, lost with a crash).
+TEST_F(Payment, DamagedOrdersFileIsKeptAsideAndNewOrdersAreStillStored) {
     std::filesystem::create_directories(dataDir);
     const auto file = dataDir / DesktopJava::ORDERS_FILE;
     std::ofstream(file) << "{\"orders\": [";
+    engine::testing::LogCapture log;
     Start(DistributionChannel::Google_Play);
+    EXPECT_EQ(log.CountProblems(), 1u);
     Buy("gems_small", ORDER);
     side->payments().Confirm(ORDER);
-    Run(1.0f);
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "{\"orders\": [");
+    const std::vector<std::filesystem::path> aside = KeptAside(dataDir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0]), "{\"orders\": [");
+    EXPECT_NE(ReadText(file).find(ORDER), std::string::npos);
+}
+
+// A FIFO hung the start in open() for ever, a link to /dev/zero read until memory ran out.
+TEST_F(Payment, OrdersFileThatIsNoRegularFileIsKeptAsideAndTheGameStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); }},
+        {"oversized", [](const std::filesystem::path& f) { std::ofstream(f) << std::string(5u << 20, ' '); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        const auto file = dataDir / DesktopJava::ORDERS_FILE;
+        c.make(file);
+        engine::testing::LogCapture log;
+        Start(DistributionChannel::Google_Play);
+        EXPECT_EQ(log.CountProblems(), 1u);
+        EXPECT_TRUE(log.Contains("damaged"));
+        EXPECT_EQ(KeptAside(dataDir).size(), 1u);
+        EXPECT_TRUE(side->UndeliveredOrders().empty());
+    }
+}
+
+// Entries of the wrong types were dropped without a word.
+TEST_F(Payment, WrongTypedOrderEntriesAreLoggedAndTheRestKept) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / DesktopJava::ORDERS_FILE)
+        << R"({"orders": [{"sku": "gems_small", "orderId": "a_1"}, {"sku": 5, "orderId": "b_2"}, {"orderId": 7}, "c_3", {"orderId": "d_4"}]})";
+    engine::testing::LogCapture log;
+    Start(DistributionChannel::Google_Play);
+    EXPECT_EQ(side->UndeliveredOrders(), (std::vector<std::string>{"a_1", "b_2", "d_4"}));
+    EXPECT_EQ(log.CountProblems(), 1u);
+    EXPECT_TRUE(log.Contains("3 entries of the wrong type"));
 }
 
 TEST_F(Payment, PricesComeBackPerSku) {

@@ -1,6 +1,7 @@
 #include "engine/text/Localization.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/CheckedFields.h"
 #include "engine/data/Json.h"
 
 #include <algorithm>
@@ -53,12 +54,24 @@ Localization::Localization() : languageNames{"English"} {}
 Localization::Localization(const ContentStore& content) : Localization() {
     auto list = ReadJson(content, "Texts/Languages");
     if (!list) return;
-    ReadField(*list, "default", fallbackLanguage);
+    CheckedFields fields(*list);
+    fields.Read("default", fallbackLanguage);
+    if (list->contains("languages") && !(*list)["languages"].is_array()) fields.Note("languages");
     if (list->contains("languages") && (*list)["languages"].is_array()) {
         languageNames.clear();
+        size_t index = 0;
         for (const Json& entry : (*list)["languages"]) {
+            const std::string at = Cat("languages[", index++, "]");
             std::string name;
             std::string file;
+            if (!entry.is_object()) {
+                fields.Note(at);
+                continue;
+            }
+            if (!CheckedFields::Fits<std::string>(entry.value("name", Json(""))))
+                fields.Note(at + ".name");
+            if (!CheckedFields::Fits<std::string>(entry.value("file", Json(""))))
+                fields.Note(at + ".file");
             ReadField(entry, "name", name);
             ReadField(entry, "file", file);
             if (name.empty()) continue;
@@ -73,14 +86,24 @@ Localization::Localization(const ContentStore& content) : Localization() {
             for (const std::string& tableName : names) {
                 auto terms = ReadJson(content, tableName);
                 if (!terms) continue;
-                for (const auto& [key, value] : terms->items())
+                size_t wrong = 0;
+                for (const auto& [key, value] : terms->items()) {
                     if (value.is_string()) table[key] = value.get<std::string>();
+                    else ++wrong;
+                }
+                if (wrong > 0)
+                    LogWarning("text", Cat(tableName, ".json: ", wrong, " term", wrong == 1 ? " is" : "s are",
+                                           " not text; left out"));
             }
         }
     }
+    if (list->contains("deviceLanguages") && !(*list)["deviceLanguages"].is_object()) fields.Note("deviceLanguages");
     if (list->contains("deviceLanguages") && (*list)["deviceLanguages"].is_object())
-        for (const auto& [device, game] : (*list)["deviceLanguages"].items())
+        for (const auto& [device, game] : (*list)["deviceLanguages"].items()) {
             if (game.is_string()) deviceTable[device] = game.get<std::string>();
+            else fields.Note("deviceLanguages." + device);
+        }
+    fields.Report("text", "Texts/Languages.json");
     if (!HasLanguage(fallbackLanguage)) {
         LogError("text", Cat("Texts/Languages.json: the default language \"", fallbackLanguage, "\" is not listed"));
         languageNames.push_back(fallbackLanguage);
@@ -130,9 +153,10 @@ void Localization::Notify() {
     // A copy: listeners come and go while texts refresh. One removed earlier in this round
     // is not called.
     auto round = listeners;
-    for (const auto& [id, call] : round) {
-        bool stillThere = std::any_of(listeners.begin(), listeners.end(), [&](const auto& l) { return l.first == id; });
-        if (stillThere) call();
+    for (const auto& entry : round) {
+        const auto id = entry.first; // named apart: a lambda may not capture a structured binding in C++20
+        bool stillThere = std::any_of(listeners.begin(), listeners.end(), [id](const auto& l) { return l.first == id; });
+        if (stillThere) entry.second();
     }
 }
 
