@@ -45,8 +45,25 @@ struct StoreWiring {
 class MenusShopHooks : public battle::ShopHooks {
 public:
     explicit MenusShopHooks(engine::Engine& engine) : owner(engine) {}
-    void ShowLoadingScreen() override { menus::LoadingScreen::ShowLoadingScreen(owner); }
+    void ShowLoadingScreen() override {
+        menus::LoadingScreen::ShowLoadingScreen(owner);
+        // The store is where a player looks for what was paid for.
+        bridge::CheckWaitingOrders(owner);
+    }
     void HideLoadingScreen() override { menus::LoadingScreen::HideLoadingScreen(); }
+
+private:
+    engine::Engine& owner;
+};
+
+// A headless run has nobody to look at a battle that cannot start: it ends at once, failed.
+class HeadlessResultHooks : public battle::ResultHooks {
+public:
+    explicit HeadlessResultHooks(engine::Engine& engine) : owner(engine) {}
+    void BattleCannotStart(const std::string& why) override {
+        std::fprintf(stderr, "statuewars: the battle cannot start: %s\n", why.c_str());
+        owner.Quit(1);
+    }
 
 private:
     engine::Engine& owner;
@@ -55,9 +72,9 @@ private:
 // Every battle scene gets the bridge and the menus' overlay before its
 // controller starts. A battle the command line started without a campaign slot (and its
 // restarts) stores nothing, until the player leaves it for the menus.
-void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattleStoresNothing) {
+void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattleStoresNothing, bool headless) {
     auto storesNothing = std::make_shared<bool>(commandLineBattleStoresNothing);
-    engine.scenes().AddSceneLoadedListener([&engine, storesNothing](const std::string& name) {
+    engine.scenes().AddSceneLoadedListener([&engine, storesNothing, headless](const std::string& name) {
         if (name != "GameScene") {
             *storesNothing = false;
             return;
@@ -67,6 +84,7 @@ void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattle
         gc->services.bridge = std::make_shared<BattleBridgeHooks>(engine);
         gc->services.shop = std::make_shared<MenusShopHooks>(engine);
         if (*storesNothing) gc->writesProgress = false;
+        if (headless) gc->services.result = std::make_shared<HeadlessResultHooks>(engine);
     });
 }
 
@@ -92,7 +110,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     control::RegisterComponents();
     control::AddHudToBattleScenes(engine);
     const bool commandLineBattle = options.autoplay || !options.level.empty();
-    AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot);
+    AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot, options.headless);
     // The test keys answer only in developer runs (D is also a movement key).
     control::UserInterface::developerShortcuts = options.dev;
 
@@ -123,6 +141,8 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     bridge::InstallPaymentSandboxDialog(engine);
     // The out-of-battle gem offer waits while a battle runs.
     bridge::BridgeContext::Of(engine).battleRunning = [] { return battle::GameController::instance != nullptr; };
+    // An order paid for in an earlier run but never delivered (killed in between) is granted now.
+    bridge::CheckWaitingOrders(engine);
     // The gem counters start from the balance in every scene.
     engine.scenes().AddSceneLoadedListener([](const std::string&) { progress::ShopData::OnSceneLoaded(); });
 
@@ -144,6 +164,11 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
             const std::optional<int> slot = options.campaignSlot;
             bool dev = options.dev;
             bool started = battle::StartAutoplay(engine, level, [&engine, slot, dev](const battle::AutoplayResult& result) {
+                if (!result.error.empty()) {
+                    std::fprintf(stderr, "statuewars: the battle cannot start: %s\n", result.error.c_str());
+                    engine.Quit(1);
+                    return;
+                }
                 std::printf("%s\n", result.Line().c_str());
                 if (dev) std::printf("%s\n", result.FieldedLine().c_str());
                 if (slot) std::printf("%s\n", CampaignLine(*slot).c_str());

@@ -65,6 +65,13 @@ public:
         }
         onResult(r);
     }
+    void BattleCannotStart(const std::string& why) override {
+        if (reported || !onResult) return;
+        reported = true;
+        AutoplayResult r;
+        r.error = why;
+        onResult(r);
+    }
 
 private:
     GameController& gc;

@@ -22,6 +22,8 @@ struct AutoplayResult {
     int playerBuilt = 0, playerLost = 0, computerBuilt = 0, computerLost = 0;
     // Each side's fielded kinds, "MINER:3,ARCHER:2", in kind order.
     std::string playerFielded, computerFielded;
+    // Why the battle could not start; empty for a battle that was played.
+    std::string error;
     // "winner=player time=123.4 player_built=.. player_lost=.. computer_built=.. computer_lost=.."
     std::string Line() const;
     // "fielded player=MINER:3,ARCHER:2 computer=..." (developer runs print it too).

@@ -35,10 +35,17 @@ void ReadEnum(const engine::Json& obj, const char* key, E& out, const std::array
 constexpr std::array<std::string_view, 6> LEVEL_TYPES = {"STANDARD", "DEFENCE", "ATTACK", "ARENA", "LAST_MAN_STANDING", "SANDBOX"};
 constexpr std::array<std::string_view, 5> GOLD_TYPES = {"STANDARD", "NONE", "GOLD_RUSH", "LIMITED", "BASE_BARRICADES"};
 
+// Spawn groups, build targets and custom units: a level holds tens; more is not our content.
+constexpr size_t MAX_LEVEL_RECORDS = 1000;
+
 template <class T> void ReadRecords(const engine::Json& obj, const char* key, std::vector<T>& out) {
     if (!obj.is_object() || !obj.contains(key) || !obj[key].is_array()) return;
     out.clear();
+    if (obj[key].size() > MAX_LEVEL_RECORDS)
+        engine::LogError("battle", engine::Cat("\"", key, "\" lists ", obj[key].size(), " entries; only the first ",
+                                               MAX_LEVEL_RECORDS, " are used"));
     for (const auto& item : obj[key]) {
+        if (out.size() >= MAX_LEVEL_RECORDS) break;
         T record;
         ReadRecord(item, record);
         out.push_back(record);

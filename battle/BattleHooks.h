@@ -196,6 +196,9 @@ class ResultHooks {
 public:
     virtual ~ResultHooks() = default;
     virtual void BattleDecided(bool playerWon) { (void)playerWon; }
+    // The battle cannot start at all (no level, a statue or every unit template missing); the
+    // error is already logged. A headless run ends on it instead of waiting for ever.
+    virtual void BattleCannotStart(const std::string& why) { (void)why; }
 };
 
 // The store screen and the loading overlay shown while it loads; both belong to the menus.

@@ -204,7 +204,11 @@ void GameController::Start() {
     }
     LoadLevel();
     engine().time().timeScale = 0.0f;
-    if (!level) return; // nothing to fight over; the battle cannot start
+    if (std::string why = CannotStartReason(); !why.empty()) {
+        engine::LogError("battle", engine::Cat("the battle cannot start: ", why));
+        services.result->BattleCannotStart(why);
+        return;
+    }
     friendlyTeam = std::make_unique<Team>(screenEdgeLeft, friendlyWall, 1, friendlyStatue, &level->friendlyTeam);
     enemyTeam = std::make_unique<Team>(screenEdgeRight, enemyWall, -1, enemyStatue, &level->enemyTeam);
     if (level->levelType == LevelType::LAST_MAN_STANDING) {
@@ -234,6 +238,17 @@ void GameController::Start() {
     AdChannel channel = services.bridge->Channel();
     if (channel == AdChannel::XIAO_MI) services.bridge->ShowBannerAd(3, 0, 2);
     else if (channel == AdChannel::GOOGLE_PLAY && services.bridge->GameOpenAd()) services.bridge->ShowInterstitialAd("normal");
+}
+
+std::string GameController::CannotStartReason() {
+    if (!level) return engine::Cat("no level template Levels/", GameLevel);
+    if (level->levelType != LevelType::LAST_MAN_STANDING && (!friendlyStatue || !enemyStatue))
+        return engine::Cat("level ", GameLevel, " has no ", friendlyStatue ? "computer" : "player", " statue");
+    for (const TeamVariables* side : {&level->friendlyTeam, &level->enemyTeam})
+        for (const std::vector<UnitType>* kinds : {&side->unitTypes, &side->startingUnits})
+            for (UnitType kind : *kinds)
+                if (units::Unit::GetUnitData(engine(), kind)) return {};
+    return engine::Cat("level ", GameLevel, " has no unit template for any kind it lists");
 }
 
 void GameController::LogStartEvent() {

@@ -195,6 +195,9 @@ private:
     bool shopLoading = false;
     // The analytics start event of the level's game type.
     void LogStartEvent();
+    // Why this battle cannot be played, or empty: no level, a statue missing where the level
+    // has statues, or no unit template for any kind either side may field.
+    std::string CannotStartReason();
 };
 
 } // namespace battle

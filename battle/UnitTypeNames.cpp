@@ -1,5 +1,7 @@
 #include "battle/UnitTypeNames.h"
 
+#include "engine/base/Log.h"
+
 #include <array>
 
 namespace battle {
@@ -49,7 +51,14 @@ void ReadUnitType(const engine::Json& object, const char* key, progress::UnitTyp
 void ReadUnitTypes(const engine::Json& object, const char* key, std::vector<progress::UnitType>& out) {
     if (!object.is_object() || !object.contains(key) || !object[key].is_array()) return;
     out.clear();
-    for (const auto& v : object[key]) {
+    const engine::Json& list = object[key];
+    // 100,000 starting units stalled the game; our own lists hold a handful.
+    if (list.size() > MAX_UNIT_LIST) {
+        engine::LogError("battle", engine::Cat("\"", key, "\" lists ", list.size(), " units; only the first ",
+                                               MAX_UNIT_LIST, " are used"));
+    }
+    for (const auto& v : list) {
+        if (out.size() >= MAX_UNIT_LIST) break;
         progress::UnitType t{};
         if (ReadUnitType(v, t)) out.push_back(t);
     }

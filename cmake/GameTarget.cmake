@@ -7,9 +7,27 @@ function(game_target_options target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(GAME_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
-    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # Any finding stops the program, so a test or fuzz run that meets one fails.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined -fno-sanitize-recover=all)
   endif()
+  if(GAME_FUZZ)
+    # Coverage for libFuzzer in every library, not only in the fuzz targets themselves.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# game_fuzz(name SOURCES... DEPS ...) : a libFuzzer target (fuzz builds only, see GAME_FUZZ).
+function(game_fuzz name)
+  if(NOT GAME_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  game_target_options(${name})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY GAME_FUZZ_TARGETS ${name})
 endfunction()
 
 # game_library(name SOURCES... [DEPS ...]) : one static library per folder, headers included as "folder/File.h".

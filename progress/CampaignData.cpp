@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace progress {
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr const char* TEMPLATE_NAME = "Prefab/CampaignData";
 constexpr int DEFAULT_MAX_LEVEL = 3;
+constexpr int MAX_EXTRA_MINERS = 50;
 constexpr int SWORD_MAX_LEVEL = 4;
 constexpr int POINTS_PER_LEVEL = 2;
 // Winning the third level hands out the first sword upgrade for free.
@@ -62,6 +65,8 @@ DifficultyModifiers ReadModifiers(const engine::Json& fields, const char* name) 
     ReadFloat(*it, "damage", m.damage);
     ReadFloat(*it, "unitCost", m.unitCost);
     ReadTruncatedInt(*it, "extraMiners", m.extraMiners);
+    // Each extra miner is a unit spawned at the start: a huge count would stall the battle.
+    m.extraMiners = std::clamp(m.extraMiners, 0, MAX_EXTRA_MINERS);
     return m;
 }
 
@@ -87,29 +92,77 @@ void BuildUpgradeTables() {
     }
 }
 
-void ApplyRecord(const engine::Json& record) {
-    ReadTruncatedInt(record, "level", CampaignData::level);
+int MaxLevelOf(std::string_view key);
+
+// Stored fields are checked against their ranges, not coerced into them: "five", 1e308 or -5
+// as a level, or difficulty 99, make the record damaged. Each check reads the field into
+// `out` only when it is valid, and notes the field's name otherwise.
+class RecordCheck {
+public:
+    explicit RecordCheck(const engine::Json& stored) : record(stored) {}
+
+    void Int(const char* key, int lo, int hi, int& out) {
+        auto it = record.find(key);
+        if (it == record.end()) return;
+        int value = 0;
+        if (WholeNumber(*it, lo, hi, value)) out = value;
+        else Bad(key);
+    }
+    void Float(const char* key, float& out) {
+        auto it = record.find(key);
+        if (it == record.end()) return;
+        const double v = it->is_number() ? it->get<double>() : -1.0;
+        if (std::isfinite(v) && v >= 0.0 && v <= 3.0e38) out = static_cast<float>(v);
+        else Bad(key);
+    }
+    void Bool(const char* key, bool& out) {
+        auto it = record.find(key);
+        if (it == record.end()) return;
+        if (it->is_boolean()) out = it->get<bool>();
+        else Bad(key);
+    }
+    static bool WholeNumber(const engine::Json& v, int lo, int hi, int& out) {
+        if (!v.is_number()) return false;
+        // Written as floats by hand, 4.0 or 3.9 read as 4 and 3; out of range is not trimmed.
+        const double d = std::trunc(v.get<double>());
+        if (!(d >= lo && d <= hi)) return false;
+        out = static_cast<int>(d);
+        return true;
+    }
+    void Bad(std::string name) { bad.push_back(std::move(name)); }
+
+    const engine::Json& record;
+    std::vector<std::string> bad;
+};
+
+// The valid fields of a stored record applied; the names of the others.
+std::vector<std::string> ApplyRecord(const engine::Json& record) {
+    RecordCheck check(record);
+    check.Int("level", 1, CampaignData::CAMPAIGN_FINISHED_LEVEL, CampaignData::level);
     int difficulty = static_cast<int>(CampaignData::difficulty);
-    ReadTruncatedInt(record, "difficulty", difficulty);
+    check.Int("difficulty", static_cast<int>(Difficulty::NORMAL), static_cast<int>(Difficulty::INSANE), difficulty);
     CampaignData::difficulty = static_cast<Difficulty>(difficulty);
-    ReadTruncatedInt(record, "upgradePoints", CampaignData::upgradePoints);
-    CampaignData::upgradePoints = std::max(0, CampaignData::upgradePoints);
-    ReadFloat(record, "time", CampaignData::time);
-    engine::ReadField(record, "hasShownAttackTip", CampaignData::hasShownAttackTip);
-    engine::ReadField(record, "hasShownDefendTip", CampaignData::hasShownDefendTip);
-    engine::ReadField(record, "isCampaignFinished", CampaignData::isCampaignFinished);
-    ReadTruncatedInt(record, "finishedCampaignLevelSelected", CampaignData::finishedCampaignLevelSelected);
-    engine::ReadField(record, "isTrackingTotalPlayTime", CampaignData::isTrackingTotalPlayTime);
-    ReadFloat(record, "totalTime", CampaignData::totalTime);
+    check.Int("upgradePoints", 0, CampaignData::MAX_UPGRADE_POINTS, CampaignData::upgradePoints);
+    check.Float("time", CampaignData::time);
+    check.Bool("hasShownAttackTip", CampaignData::hasShownAttackTip);
+    check.Bool("hasShownDefendTip", CampaignData::hasShownDefendTip);
+    check.Bool("isCampaignFinished", CampaignData::isCampaignFinished);
+    check.Int("finishedCampaignLevelSelected", 0, CampaignData::CAMPAIGN_FINISHED_LEVEL + 1,
+              CampaignData::finishedCampaignLevelSelected);
+    check.Bool("isTrackingTotalPlayTime", CampaignData::isTrackingTotalPlayTime);
+    check.Float("totalTime", CampaignData::totalTime);
     auto upgrades = record.find("upgrades");
+    if (upgrades != record.end() && !upgrades->is_object()) check.Bad("upgrades");
     if (upgrades != record.end() && upgrades->is_object()) {
         CampaignData::upgrades.Clear();
         for (auto it = upgrades->begin(); it != upgrades->end(); ++it) {
             int value = 0;
-            TruncateToInt(it.value(), value);
-            CampaignData::upgrades.Set(it.key(), value);
+            if (RecordCheck::WholeNumber(it.value(), 0, MaxLevelOf(it.key()), value))
+                CampaignData::upgrades.Set(it.key(), value);
+            else check.Bad("upgrades." + it.key());
         }
     }
+    return check.bad;
 }
 
 // A stored slot record for the summaries, or nullopt when it is absent or unreadable.
@@ -181,7 +234,14 @@ void CampaignData::Load() {
     std::string key = GetSaveSlotFromIndex();
     engine::Json record;
     if (Prefs().HasKey(key) && ParseStoredObject(key, Prefs().GetString(key), record)) {
-        ApplyRecord(record);
+        const std::vector<std::string> bad = ApplyRecord(record);
+        if (!bad.empty()) {
+            // Kept aside like a record that does not parse; play goes on from its valid fields.
+            std::string names;
+            for (const std::string& name : bad) names += (names.empty() ? "" : ", ") + name;
+            KeepDamagedRecord(key, Prefs().GetString(key), "fields out of range: " + names);
+            Save();
+        }
         savedSlot = saveSlotIndex;
         savedRecord = RecordText();
     } else {
@@ -332,25 +392,26 @@ bool CampaignData::DoesACampaignSaveExist() {
 
 int CampaignData::GetSaveSlotProgress(int slot) {
     int progress = -1;
-    if (auto record = ReadSlotRecord(slot)) ReadTruncatedInt(*record, "level", progress);
+    if (auto record = ReadSlotRecord(slot)) RecordCheck(*record).Int("level", 1, CAMPAIGN_FINISHED_LEVEL, progress);
     return progress;
 }
 
 bool CampaignData::GetSaveSlotIsFinished(int slot) {
     bool finished = false;
-    if (auto record = ReadSlotRecord(slot)) engine::ReadField(*record, "isCampaignFinished", finished);
+    if (auto record = ReadSlotRecord(slot)) RecordCheck(*record).Bool("isCampaignFinished", finished);
     return finished;
 }
 
 float CampaignData::GetSaveSlotTime(int slot) {
     float seconds = 0.0f;
-    if (auto record = ReadSlotRecord(slot)) ReadFloat(*record, "time", seconds);
+    if (auto record = ReadSlotRecord(slot)) RecordCheck(*record).Float("time", seconds);
     return seconds;
 }
 
 Difficulty CampaignData::GetSaveSlotDifficulty(int slot) {
     int value = static_cast<int>(Difficulty::NORMAL);
-    if (auto record = ReadSlotRecord(slot)) ReadTruncatedInt(*record, "difficulty", value);
+    if (auto record = ReadSlotRecord(slot))
+        RecordCheck(*record).Int("difficulty", static_cast<int>(Difficulty::NORMAL), static_cast<int>(Difficulty::INSANE), value);
     return static_cast<Difficulty>(value);
 }
 

@@ -65,13 +65,28 @@ bool FlushPrefs() {
     return false;
 }
 
-void KeepDamagedRecord(const std::string& key, const std::string& rawText) {
+namespace {
+
+std::string StoreDamagedCopy(const std::string& key, const std::string& rawText) {
     engine::PlayerPrefs& prefs = Prefs();
     std::string copyKey = key + ".damaged";
     for (int i = 1; prefs.HasKey(copyKey) && i < MAX_DAMAGED_COPIES; ++i) copyKey = engine::Cat(key, ".damaged", i);
     prefs.SetString(copyKey, rawText);
+    return copyKey;
+}
+
+} // namespace
+
+void KeepDamagedRecord(const std::string& key, const std::string& rawText) {
+    const std::string copyKey = StoreDamagedCopy(key, rawText);
     engine::LogWarning(LOG_CATEGORY, engine::Cat("stored record \"", key, "\" could not be read; kept as \"", copyKey,
                                                  "\" and started from defaults"));
+}
+
+void KeepDamagedRecord(const std::string& key, const std::string& rawText, const std::string& why) {
+    const std::string copyKey = StoreDamagedCopy(key, rawText);
+    engine::LogWarning(LOG_CATEGORY, engine::Cat("stored record \"", key, "\" is damaged (", why, "); kept as \"",
+                                                 copyKey, "\", going on from its valid fields"));
 }
 
 bool ParseStoredObject(const std::string& key, const std::string& rawText, engine::Json& out) {

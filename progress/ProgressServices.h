@@ -42,6 +42,9 @@ bool FlushPrefs();
 // ("items.damaged", then "items.damaged1", ...) and logs one line, so the store may fall
 // back to defaults without overwriting the only copy unseen.
 void KeepDamagedRecord(const std::string& key, const std::string& rawText);
+// The same for a record that parses but holds fields out of their ranges (named in `why`):
+// the valid fields are kept in play.
+void KeepDamagedRecord(const std::string& key, const std::string& rawText, const std::string& why);
 
 // Parses a stored record that must be a JSON object; on failure keeps the raw text aside
 // (KeepDamagedRecord) and returns false.

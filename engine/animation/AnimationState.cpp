@@ -169,6 +169,9 @@ TrackEntry* AnimationState::GetCurrent(int track) const {
 
 void AnimationState::Update(float deltaSeconds) {
     float delta = deltaSeconds * timeScale;
+    // A time scale or step that is not a finite number stops the clock instead of poisoning
+    // every track time with NaN or infinity.
+    if (!std::isfinite(delta)) delta = 0.0f;
     for (size_t i = 0; i < tracks.size(); ++i) {
         std::shared_ptr<TrackEntry> entry = tracks[i];
         if (!entry) continue;
@@ -221,6 +224,8 @@ void AnimationState::UpdateMixes(TrackEntry& entry, float delta) {
 }
 
 void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, float delta, bool fireEvents) {
+    if (!std::isfinite(entry->trackTime)) entry->trackTime = entry->lastTrackTime = 0.0f;
+    if (!std::isfinite(delta) || !std::isfinite(entry->trackTime + delta)) delta = 0.0f;
     float from = entry->trackTime;
     // A track time changed from outside starts a new window there: what lies before is skipped.
     bool includeStart = entry->eventsFromStart || entry->trackTime != entry->lastTrackTime;
@@ -246,8 +251,14 @@ void AnimationState::QueueCrossings(const std::shared_ptr<TrackEntry>& entry, fl
         if (duration > 0.0f && from < duration && to >= duration) pending.push_back({Pending::COMPLETE, entry, nullptr});
         return;
     }
-    long first = static_cast<long>(std::floor(from / duration));
-    long last = static_cast<long>(std::floor(to / duration));
+    // Loop counts past this are no longer whole numbers a long can hold (a template speed of
+    // 1e30 reaches them in one frame); such a window fires nothing rather than overflow.
+    constexpr double MAX_LOOP_INDEX = 1e15;
+    const double firstLoop = std::floor(static_cast<double>(from) / duration);
+    const double lastLoop = std::floor(static_cast<double>(to) / duration);
+    if (!(std::fabs(firstLoop) <= MAX_LOOP_INDEX && std::fabs(lastLoop) <= MAX_LOOP_INDEX)) return;
+    long first = static_cast<long>(firstLoop);
+    long last = static_cast<long>(lastLoop);
     if (last - first > MAX_LOOPS_PER_UPDATE) {
         first = last - MAX_LOOPS_PER_UPDATE;
         includeStart = true;

@@ -38,10 +38,14 @@ const Json* Member(const Json& obj, const char* key) {
     return it == obj.end() ? nullptr : &*it;
 }
 
+constexpr size_t MAX_SKELETON_LIST = 4096;
+
 const Json& RequireArray(const Json& obj, const char* key, const std::string& path) {
     const Json* v = Member(obj, key);
     if (!v) Fail(Child(path, key), "missing");
     if (!v->is_array()) Fail(Child(path, key), "expected an array");
+    // Our skeletons have tens of bones and keys; a 200k-bone file stalled the game.
+    if (v->size() > MAX_SKELETON_LIST) Fail(Child(path, key), Cat("more than ", MAX_SKELETON_LIST, " entries"));
     return *v;
 }
 
@@ -212,6 +216,7 @@ void ReadSlots(const Json& root, SkeletonData& data) {
     const Json* slots = Member(root, "slots");
     if (!slots) return;
     if (!slots->is_array()) Fail("slots", "expected an array");
+    if (slots->size() > MAX_SKELETON_LIST) Fail("slots", Cat("more than ", MAX_SKELETON_LIST, " entries"));
     for (size_t i = 0; i < slots->size(); ++i) {
         std::string path = Index("slots", i);
         const Json& s = RequireObject((*slots)[i], path);
@@ -283,6 +288,7 @@ Curve ReadCurve(const Json& key, const std::string& path) {
 // Checks the keys' times and hands each key object to read(key, path, time).
 template <class F> float ForKeys(const Json& keys, const std::string& path, F&& read) {
     if (!keys.is_array() || keys.empty()) Fail(path, "expected a non-empty array of keys");
+    if (keys.size() > MAX_SKELETON_LIST) Fail(path, Cat("more than ", MAX_SKELETON_LIST, " keys"));
     float previous = 0.0f;
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string at = Index(path, i);

@@ -43,6 +43,30 @@ struct PendingConfigure {
     std::string source;
 };
 
+// One instantiation's bookkeeping: the objects it made, and its errors, each distinct line
+// logged once with a count of its repeats (a broken template copied a thousand times used to
+// log a thousand identical lines).
+struct BuildBatch {
+    std::vector<PendingConfigure> pending;
+    size_t objects = 0;
+    bool overLimit = false;
+    std::vector<std::pair<std::string, int>> errors;
+
+    void Error(std::string line) {
+        for (auto& [text, count] : errors)
+            if (text == line) {
+                ++count;
+                return;
+            }
+        LogError("templates", line);
+        errors.emplace_back(std::move(line), 1);
+    }
+    ~BuildBatch() {
+        for (const auto& [text, count] : errors)
+            if (count > 1) LogError("templates", Cat(text, " (", count, " times in all)"));
+    }
+};
+
 } // namespace
 
 // ---- Fields ---------------------------------------------------------------------------
@@ -152,14 +176,21 @@ namespace {
 // Builds one object (and its subtree) suspended: no lifecycle calls until the whole batch
 // is configured.
 Object* BuildObject(Engine& engine, TemplateLibrary& library, const Json& spec, Object* parent,
-                    const std::string& source, Object* templateRoot, std::vector<PendingConfigure>& pending,
-                    int depth) {
+                    const std::string& source, Object* templateRoot, BuildBatch& batch, int depth) {
+    std::vector<PendingConfigure>& pending = batch.pending;
     if (depth > 32) {
-        LogError("templates", Cat(source, ": templates nested too deeply"));
+        batch.Error(Cat(source, ": templates nested too deeply"));
         return nullptr;
     }
     if (!spec.is_object()) {
-        LogError("templates", Cat(source, ": an object description must be a JSON object"));
+        batch.Error(Cat(source, ": an object description must be a JSON object"));
+        return nullptr;
+    }
+    if (batch.objects >= TemplateLibrary::MAX_OBJECTS_PER_INSTANTIATION) {
+        if (!batch.overLimit)
+            LogError("templates", Cat(source, ": more than ", TemplateLibrary::MAX_OBJECTS_PER_INSTANTIATION,
+                                      " objects in one instantiation; the rest are left out"));
+        batch.overLimit = true;
         return nullptr;
     }
     Object* object = nullptr;
@@ -168,12 +199,13 @@ Object* BuildObject(Engine& engine, TemplateLibrary& library, const Json& spec, 
         std::string innerName = nested->get<std::string>();
         const Json* inner = library.Find(innerName);
         if (!inner) return nullptr;
-        object = BuildObject(engine, library, *inner, parent, innerName, nullptr, pending, depth + 1);
+        object = BuildObject(engine, library, *inner, parent, innerName, nullptr, batch, depth + 1);
         if (!object) return nullptr;
     } else {
         std::string name = "Object";
         ReadField(spec, "name", name);
         object = engine.CreateObject(name, nullptr);
+        ++batch.objects;
         // Suspend before parenting so that no lifecycle call runs until the batch is done.
         engine.SuspendForConstruction(*object);
         if (parent) object->SetParent(parent, false);
@@ -186,7 +218,7 @@ Object* BuildObject(Engine& engine, TemplateLibrary& library, const Json& spec, 
                 ReadField(c, "type", type);
                 std::shared_ptr<Component> component = ComponentRegistry::Global().Create(type);
                 if (!component) {
-                    LogError("templates", Cat(source, ": components[", i, "]: unknown component type '", type, "'"));
+                    batch.Error(Cat(source, ": components[", i, "]: unknown component type '", type, "'"));
                     continue;
                 }
                 bool enabled = true;
@@ -200,7 +232,7 @@ Object* BuildObject(Engine& engine, TemplateLibrary& library, const Json& spec, 
         }
         auto kids = spec.find("children");
         if (kids != spec.end() && kids->is_array()) {
-            for (const Json& child : *kids) BuildObject(engine, library, child, object, source, root, pending, depth + 1);
+            for (const Json& child : *kids) BuildObject(engine, library, child, object, source, root, batch, depth + 1);
         }
     }
     // Overrides and own settings (for a nested template they override the template's).
@@ -234,17 +266,75 @@ void Configure(std::vector<PendingConfigure>& pending, Engine& engine) {
 
 } // namespace
 
+// The first chain of template references in `spec` that comes back to a template already on
+// `chain` ("A -> B -> A"), or "" when there is none. Templates found free of cycles are
+// remembered, so each is walked once per library.
+std::string TemplateLibrary::FindCycle(const Json& spec, std::vector<std::string>& chain) {
+    if (!spec.is_object()) return {};
+    auto nested = spec.find("template");
+    if (nested != spec.end() && nested->is_string()) {
+        const std::string& innerName = nested->get_ref<const std::string&>();
+        const std::string key = Lower(innerName);
+        if (std::find(chain.begin(), chain.end(), key) != chain.end()) {
+            std::string text;
+            for (const std::string& link : chain) text += link + " -> ";
+            return text + key;
+        }
+        auto known = cycles.find(key);
+        if (known != cycles.end()) {
+            if (!known->second.empty()) return known->second;
+        } else if (const Json* inner = Find(innerName)) {
+            chain.push_back(key);
+            std::string found = FindCycle(*inner, chain);
+            chain.pop_back();
+            if (!found.empty()) return found;
+            cycles[key].clear();
+        }
+    }
+    auto kids = spec.find("children");
+    if (kids != spec.end() && kids->is_array())
+        for (const Json& child : *kids)
+            if (std::string found = FindCycle(child, chain); !found.empty()) return found;
+    return {};
+}
+
+bool TemplateLibrary::RefuseCycle(const Json& spec, std::string_view sourceName, const std::string& key) {
+    if (!key.empty()) {
+        auto known = cycles.find(key);
+        if (known != cycles.end() && known->second.empty()) return false;
+    }
+    std::vector<std::string> chain;
+    if (!key.empty()) chain.push_back(key);
+    std::string cycle = FindCycle(spec, chain);
+    if (!key.empty()) cycles[key] = cycle;
+    if (cycle.empty()) return false;
+    LogError("templates", Cat(sourceName, ": refused, the template includes itself (", cycle, ")"));
+    return true;
+}
+
 Object* TemplateLibrary::Instantiate(std::string_view name, Object* parent) {
     const Json* spec = Find(name);
     if (!spec) return nullptr;
-    return InstantiateJson(*spec, parent, name);
+    const std::string key = Lower(name);
+    auto known = cycles.find(key);
+    if (known != cycles.end() && !known->second.empty()) {
+        LogError("templates", Cat(name, ": refused, the template includes itself (", known->second, ")"));
+        return nullptr;
+    }
+    if (known == cycles.end() && RefuseCycle(*spec, name, key)) return nullptr;
+    return Build(*spec, parent, name);
 }
 
 Object* TemplateLibrary::InstantiateJson(const Json& spec, Object* parent, std::string_view sourceName) {
-    std::vector<PendingConfigure> pending;
-    Object* root = BuildObject(owner, *this, spec, parent, std::string(sourceName), nullptr, pending, 0);
+    if (RefuseCycle(spec, sourceName, {})) return nullptr;
+    return Build(spec, parent, sourceName);
+}
+
+Object* TemplateLibrary::Build(const Json& spec, Object* parent, std::string_view sourceName) {
+    BuildBatch batch;
+    Object* root = BuildObject(owner, *this, spec, parent, std::string(sourceName), nullptr, batch, 0);
     if (!root) return nullptr;
-    Configure(pending, owner);
+    Configure(batch.pending, owner);
     owner.FinishConstruction(*root);
     return root;
 }
@@ -252,12 +342,14 @@ Object* TemplateLibrary::InstantiateJson(const Json& spec, Object* parent, std::
 std::vector<Object*> TemplateLibrary::InstantiateMany(const Json& specs, std::string_view sourceName) {
     std::vector<Object*> roots;
     if (!specs.is_array()) return roots;
-    std::vector<PendingConfigure> pending;
-    for (const Json& spec : specs)
-        if (Object* o = BuildObject(owner, *this, spec, nullptr, std::string(sourceName), nullptr, pending, 0))
+    BuildBatch batch;
+    for (const Json& spec : specs) {
+        if (RefuseCycle(spec, sourceName, {})) continue;
+        if (Object* o = BuildObject(owner, *this, spec, nullptr, std::string(sourceName), nullptr, batch, 0))
             roots.push_back(o);
+    }
     std::vector<Handle<Object>> alive(roots.begin(), roots.end());
-    Configure(pending, owner);
+    Configure(batch.pending, owner);
     for (auto& h : alive)
         if (Object* o = h.get()) owner.FinishConstruction(*o);
     return roots;

@@ -100,11 +100,25 @@ public:
     std::vector<Object*> InstantiateMany(const Json& specs, std::string_view sourceName);
     // Template names in a content folder, in a fixed (case-insensitive alphabetical) order.
     std::vector<std::string> ListFolder(std::string_view folder) const;
-    void ClearCache() { cache.clear(); }
+    void ClearCache() {
+        cache.clear();
+        cycles.clear();
+    }
+
+    // A template that includes itself, directly or through others, is refused with one line
+    // before anything is built; one instantiation makes at most this many objects.
+    static constexpr size_t MAX_OBJECTS_PER_INSTANTIATION = 20000;
 
 private:
+    std::string FindCycle(const Json& spec, std::vector<std::string>& chain);
+    // Logs and returns true when `spec` (the template `key`, or an inline description when
+    // `key` is empty) reaches a cycle of templates.
+    bool RefuseCycle(const Json& spec, std::string_view sourceName, const std::string& key);
+    Object* Build(const Json& spec, Object* parent, std::string_view sourceName);
+
     Engine& owner;
     std::map<std::string, std::unique_ptr<Json>> cache; // lower-case name -> parsed (null = failed)
+    std::map<std::string, std::string> cycles;          // lower-case name -> its cycle, "" for none
 };
 
 } // namespace engine

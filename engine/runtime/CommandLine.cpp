@@ -1,5 +1,7 @@
 #include "engine/runtime/CommandLine.h"
 
+#include "engine/base/Log.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -31,6 +33,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         auto value = [&](std::string& out) -> bool {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 result.error = a + " needs a value";
+                return false;
+            }
+            // An empty value used to mean the default silently; for --data-dir that is the
+            // player's real saves.
+            if (args[i + 1].empty()) {
+                result.error = a + " needs a value, not an empty one";
                 return false;
             }
             out = args[++i];
@@ -96,6 +104,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             result.error = "unknown option '" + a + "' (try --help)";
             return result;
         }
+    }
+    if (o.seconds && !o.screenshotPath.empty() && o.screenshotAt > *o.seconds) {
+        result.error = Cat("--screenshot-at ", o.screenshotAt, " is after the run's end (--seconds ", *o.seconds, ")");
+        return result;
     }
     return result;
 }

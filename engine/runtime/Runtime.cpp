@@ -151,6 +151,13 @@ int Runtime::Run() {
     }
     LogInfo("runtime", Cat("ran ", e.time().fixedStepCount, " physics steps in ", e.time().time,
                            " game seconds (", e.time().frameCount, " frames)"));
+    // A picture asked for after the run's end used to be skipped with a clean exit.
+    if (!opts.screenshotPath.empty() && !screenshotTaken) {
+        LogError("runtime", Cat("the run ended at ", e.time().time, " game seconds, before --screenshot-at ",
+                                opts.screenshotAt, "; no screenshot taken"));
+        if (playerPrefs) playerPrefs->Save();
+        return e.ExitCode() != 0 ? e.ExitCode() : 1;
+    }
     if (playerPrefs && !playerPrefs->Save()) LogWarning("runtime", "saving the preferences failed");
     return e.ExitCode();
 }

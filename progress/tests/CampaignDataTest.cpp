@@ -97,6 +97,54 @@ TEST_F(CampaignDataTest, DamagedRecordIsKeptAsideAndLogged) {
     EXPECT_EQ(Stored("campaign0.damaged1"), "[]");
 }
 
+// Out-of-range values used to be played silently: "five" became 1, 1e308 became INT_MAX,
+// -5 and difficulty 99 were kept. Such a record is kept aside with one line; its valid
+// fields stay in play and the corrected record is written back.
+TEST_F(CampaignDataTest, OutOfRangeFieldsMakeTheRecordDamagedAndKeepTheValidOnes) {
+    struct Case {
+        const char* record;
+        const char* badField;
+    };
+    const Case cases[] = {
+        {R"({"level":"five","upgradePoints":4})", "level"},
+        {R"({"level":1e308,"upgradePoints":4})", "level"},
+        {R"({"level":-5,"upgradePoints":4})", "level"},
+        {R"({"level":13,"upgradePoints":4})", "level"},
+        {R"({"difficulty":99,"upgradePoints":4})", "difficulty"},
+        {R"({"difficulty":-1,"upgradePoints":4})", "difficulty"},
+        {R"({"upgradePoints":4,"time":-3})", "time"},
+        {R"({"upgradePoints":4,"totalTime":"long"})", "totalTime"},
+        {R"({"upgradePoints":4,"isCampaignFinished":1})", "isCampaignFinished"},
+        {R"({"upgradePoints":4,"upgrades":{"brantor_sword":5}})", "upgrades.brantor_sword"},
+        {R"({"upgradePoints":4,"upgrades":{"miner_bag":-1}})", "upgrades.miner_bag"},
+        {R"({"upgradePoints":4,"upgrades":[1,2]})", "upgrades"},
+        {R"({"upgradePoints":4,"finishedCampaignLevelSelected":1000})", "finishedCampaignLevelSelected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        CD::ResetForTests();
+        prefs->DeleteAll();
+        prefs->SetString("campaign0", c.record);
+        engine::testing::LogCapture log;
+        CD::Load();
+        EXPECT_EQ(log.CountProblems(), 1u);
+        EXPECT_TRUE(log.Contains(c.badField));
+        EXPECT_EQ(Stored("campaign0.damaged"), c.record);
+        EXPECT_EQ(CD::level, 1);
+        EXPECT_EQ(CD::difficulty, Difficulty::NORMAL);
+        EXPECT_EQ(CD::upgradePoints, 4) << "a valid field stays";
+        EXPECT_GE(CD::time, 0.0f);
+        EXPECT_LE(CD::GetUpgradeLevel(CD::U_BRANTOR_SWORD), CD::GetUpgradeMaxLevel(CD::U_BRANTOR_SWORD));
+        EXPECT_GE(CD::GetUpgradeLevel(CD::U_MINER_BAG), 0);
+        // The corrected record is what is stored now, and reads back without a word.
+        engine::testing::LogCapture again;
+        CD::ResetForTests();
+        CD::Load();
+        EXPECT_EQ(again.CountProblems(), 0u);
+        EXPECT_EQ(CD::upgradePoints, 4);
+    }
+}
+
 TEST_F(CampaignDataTest, PlayTimeAddedDirectlySurvivesTheNextQuery) {
     CD::Load();
     CD::time += 90.5f;

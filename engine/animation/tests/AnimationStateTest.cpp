@@ -51,6 +51,41 @@ TEST(AnimationStateTest, LoopingEventsFireOncePerCrossingWhateverTheFrameLength)
     }
 }
 
+// A unit template's run speed of 1e30 overflowed the loop count (undefined behaviour); NaN
+// and infinite speeds or steps poisoned the track time for good.
+TEST(AnimationStateTest, HostileSpeedsAndStepsKeepTimesFinite) {
+    const float huge = 1e30f, inf = INFINITY, nan = NAN;
+    struct Case {
+        const char* name;
+        float entryScale, stateScale, step;
+    };
+    const Case cases[] = {
+        {"entry speed 1e30", huge, 1.0f, 0.1f}, {"entry speed inf", inf, 1.0f, 0.1f},
+        {"entry speed nan", nan, 1.0f, 0.1f},   {"state speed nan", 1.0f, nan, 0.1f},
+        {"step inf", 1.0f, 1.0f, inf},          {"step -inf", 1.0f, 1.0f, -inf},
+        {"speed -1e30", -huge, 1.0f, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        TrackEntry* entry = f.state.SetAnimation(0, "swing", true);
+        ASSERT_NE(entry, nullptr);
+        entry->timeScale = c.entryScale;
+        f.state.timeScale = c.stateScale;
+        for (int i = 0; i < 5; ++i) f.state.Update(c.step);
+        EXPECT_TRUE(std::isfinite(entry->trackTime));
+        EXPECT_TRUE(std::isfinite(entry->AnimationTime()));
+        EXPECT_TRUE(std::isfinite(f.Rotation("arm")));
+        // Back to sane values, the entry plays on.
+        entry->timeScale = 1.0f;
+        f.state.timeScale = 1.0f;
+        f.log.clear();
+        entry->trackTime = 0.0f;
+        f.Run(1.0f, 0.1f);
+        EXPECT_NE(f.Joined().find("Hit"), std::string::npos);
+    }
+}
+
 TEST(AnimationStateTest, OneShotFiresEachEventOnceAndCompletesOnce) {
     Fixture f;
     f.state.SetAnimation(0, "swing", false);

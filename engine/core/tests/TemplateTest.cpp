@@ -104,3 +104,100 @@ TEST(Templates, InstantiatedInactiveTemplateSleepsUntilActivated) {
 
 } // namespace
 } // namespace engine
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Templates written to a scratch content folder.
+class TemplateFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::path(::testing::TempDir()) / ("templates-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "Prefab");
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(root / (name + ".json")) << text; }
+    fs::path root;
+};
+
+// Four self-references once grew to gigabytes of objects and "nested too deeply" lines.
+TEST_F(TemplateFiles, TemplateThatIncludesItselfIsRefusedWithOneLine) {
+    const std::string self = R"({"template": "Prefab/Loop"})";
+    Write("Prefab/Loop", R"({"name": "Loop", "children": [)" + self + "," + self + "," + self + "," + self + "]}");
+    Write("Prefab/A", R"({"name": "A", "children": [{"template": "Prefab/B"}]})");
+    Write("Prefab/B", R"({"name": "B", "children": [{"template": "Prefab/Leaf"}, {"template": "Prefab/A"}]})");
+    Write("Prefab/Leaf", R"({"name": "Leaf"})");
+    Write("Prefab/Twice", R"({"name": "Twice", "children": [{"template": "Prefab/Leaf"}, {"template": "Prefab/Leaf"}]})");
+    Write("Prefab/UsesLoop", R"({"name": "Outer", "children": [{"template": "Prefab/Loop"}]})");
+    Engine engine{ContentStore(root)};
+    struct Case {
+        const char* name;
+        const char* cycle; // nullptr: builds
+    };
+    const Case cases[] = {
+        {"Prefab/Loop", "prefab/loop -> prefab/loop"},
+        {"Prefab/A", "prefab/a -> prefab/b -> prefab/a"},
+        {"Prefab/B", "prefab/b -> prefab/a"},
+        {"Prefab/UsesLoop", "prefab/loop -> prefab/loop"},
+        {"Prefab/Twice", nullptr},
+        {"Prefab/Leaf", nullptr},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (round ? " (again)" : ""));
+            testing::LogCapture capture;
+            Object* built = engine.templates().Instantiate(c.name);
+            if (!c.cycle) {
+                EXPECT_NE(built, nullptr);
+                EXPECT_EQ(capture.CountProblems(), 0u);
+                continue;
+            }
+            EXPECT_EQ(built, nullptr);
+            ASSERT_EQ(capture.Lines().size(), 1u);
+            EXPECT_TRUE(capture.Contains(c.cycle)) << capture.Lines()[0].message;
+        }
+    }
+    testing::LogCapture capture;
+    EXPECT_EQ(engine.templates().InstantiateJson(Parse(R"({"children": [{"template": "Prefab/A"}]})"), nullptr, "inline"),
+              nullptr);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+}
+
+TEST_F(TemplateFiles, OneInstantiationStopsAtItsObjectCap) {
+    // 150 x 150 leaves: well past the cap, cheap to describe.
+    std::string row = R"({"name": "Row", "children": [)";
+    for (int i = 0; i < 150; ++i) row += std::string(i ? "," : "") + R"({"name": "Leaf"})";
+    Write("Prefab/Row", row + "]}");
+    std::string wide = R"({"name": "Wide", "children": [)";
+    for (int i = 0; i < 150; ++i) wide += std::string(i ? "," : "") + R"({"template": "Prefab/Row"})";
+    Write("Prefab/Wide", wide + "]}");
+    Engine engine{ContentStore(root)};
+    testing::LogCapture capture;
+    Object* built = engine.templates().Instantiate("Prefab/Wide");
+    ASSERT_NE(built, nullptr);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_TRUE(capture.Contains("the rest are left out"));
+}
+
+TEST(Templates, RepeatedIdenticalErrorsAreLoggedOnceWithACount) {
+    Engine engine;
+    std::string spec = R"({"children": [)";
+    for (int i = 0; i < 500; ++i) spec += std::string(i ? "," : "") + R"({"components": [{"type": "NoSuchThing"}]})";
+    spec += "]}";
+    testing::LogCapture capture;
+    ASSERT_NE(engine.templates().InstantiateJson(Parse(spec.c_str()), nullptr, "crowd"), nullptr);
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_TRUE(capture.Contains("unknown component type 'NoSuchThing'"));
+    EXPECT_TRUE(capture.Contains("(500 times in all)"));
+}
+
+} // namespace
+} // namespace engine

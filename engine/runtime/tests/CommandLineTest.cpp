@@ -38,6 +38,19 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--campaign-slot", "10"}, "--campaign-slot takes a campaign slot 0, 1 or 2, not '10'"},
         {{"--campaign-slot", "first"}, "--campaign-slot takes a campaign slot 0, 1 or 2, not 'first'"},
         {{"--frobnicate"}, "unknown option '--frobnicate' (try --help)"},
+        // An empty value once meant the default: an empty data dir wrote to the real saves.
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        {{"--scene", ""}, "--scene needs a value, not an empty one"},
+        {{"--level", ""}, "--level needs a value, not an empty one"},
+        {{"--content-dir", ""}, "--content-dir needs a value, not an empty one"},
+        {{"--channel", ""}, "--channel needs a value, not an empty one"},
+        {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
+        {{"--seed", ""}, "--seed needs a value, not an empty one"},
+        {{"--seconds", ""}, "--seconds needs a value, not an empty one"},
+        {{"--screenshot-at", ""}, "--screenshot-at needs a value, not an empty one"},
+        // A picture after the run's end was silently never taken.
+        {{"--seconds", "2", "--screenshot", "a.png", "--screenshot-at", "5"},
+         "--screenshot-at 5 is after the run's end (--seconds 2)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
