@@ -15,6 +15,8 @@ public:
 
     void RequestPayment(std::string_view sku, std::string_view orderId) override;
     void ReportEvent(std::string_view event, std::string_view key, std::string_view value) override;
+    // A save slot was chosen: the map draws its whole trail again.
+    void ResetCampaignMapSelection() override;
     // The term's text in the player's language; the key itself when it has none.
     std::string Localize(std::string_view term) override;
 

@@ -3,6 +3,7 @@
 #include "control/ArcherControls.h"
 #include "control/Controls.h"
 #include "control/HudController.h"
+#include "control/MapTrail.h"
 #include "control/Overlays.h"
 #include "control/ResultScreens.h"
 #include "control/ScreenComponents.h"
@@ -27,6 +28,7 @@ void RegisterComponents() {
     r.Register<PauseMenu>("PauseMenu");
     r.Register<StartOfGameScroll>("StartOfGameScroll");
     r.Register<WinMenu>("WinMenu");
+    r.Register<MapTrail>("MapTrail");
     r.Register<DefeatMenu>("DefeatMenu");
     r.Register<UnitUnlocked>("UnitUnlocked");
     r.Register<EndOfGameMenu>("EndOfGameMenu");

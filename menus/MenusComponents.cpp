@@ -4,6 +4,7 @@
 #include "menus/CampaignMenu.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MainMenu.h"
+#include "menus/MapMenu.h"
 #include "menus/SaveSlot.h"
 
 namespace menus {
@@ -14,6 +15,7 @@ void RegisterComponents() {
     registry.Register<SaveSlot>("SaveSlot");
     registry.Register<MainMenu>("MainMenu");
     registry.Register<CampaignMenu>("CampaignMenu");
+    registry.Register<MapMenu>("MapMenu");
 }
 
 } // namespace menus

@@ -483,7 +483,7 @@ def win_screen():
         node("Hand2", [at([0.5, 0.5], [12, 4], [5, 0]), image(INK, "RECTANGLE", raycast=False)])])
     panel = framed("Panel", at([0.5, 0.5], [640, 500], [0, -10]), [
         node("StandardBackground", [fill(3), image([0.2, 0.15, 0.1, 1], radius=20, raycast=False)], [
-            node("Sun", [at([0.5, 1], [520, 520], [0, 170], [0.5, 1]), image([0.33, 0.24, 0.12, 1], "CIRCLE", raycast=False)])]),
+            node("Sun", [at([0.5, 1], [380, 380], [0, -40], [0.5, 1]), image([0.26, 0.19, 0.11, 1], "CIRCLE", raycast=False)])]),
         node("EndlessBackground", [fill(3), image([0.1, 0.12, 0.22, 1], radius=20, raycast=False)], [
             node("Moon", [at([1, 1], [120, 120], [-40, -40], [1, 1]), image([0.85, 0.88, 0.95, 1], "CIRCLE", raycast=False)])],
              active=False),

@@ -86,4 +86,10 @@ TEXTS = {
                    "长矛之墙已倒。你与群山之间再无阻挡。"),
     "to_win_statue": ("Destroy the enemy statue", "Разрушьте вражескую статую", "摧毁敌方雕像"),
     "Coming soon": ("Coming soon", "Скоро", "敬请期待"),
+    # campaign map
+    "map_levels": ("Levels", "Уровни", "关卡"),
+    "map_armory": ("Armory", "Оружейная", "军械库"),
+    "map_hint": ("Click a point to choose it · click the flag or press Enter to play · Tab: level list",
+                 "Щёлкните точку, чтобы выбрать · флаг или Enter — в бой · Tab: список уровней",
+                 "点击地点进行选择 · 点击旗帜或按回车开始 · Tab：关卡列表"),
 }

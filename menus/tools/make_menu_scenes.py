@@ -218,6 +218,140 @@ def campaign_scene():
     return {"name": "CampaignScene", "objects": backdrop() + [canvas([veil, pick, new], "CampaignMenu", comps=[menu])]}
 
 
+# ---- campaign map ---------------------------------------------------------------------------
+
+# Canvas units, from the map's centre; child k is campaign level k, child 0 the start.
+MAP_POINTS = [(-520, -250), (-400, -190), (-290, -120), (-390, -20), (-270, 60), (-130, 20), (-10, -70),
+              (120, -150), (250, -70), (190, 60), (300, 150), (420, 60), (530, 190)]
+AMBUSH_POINTS = {3, 11}
+EXTRA_POINTS = [(-470, 200), (-170, 230), (60, 200), (-120, -250), (380, -230), (560, -70)]
+
+
+def centred(pos, size):
+    return at([0.5, 0.5], size, list(pos))
+
+
+def map_marker(k, pos):
+    name = f"Ambush{k}" if k in AMBUSH_POINTS else f"Point{k}"
+    size = [56, 56] if k in AMBUSH_POINTS else [44, 44]
+    kids = []
+    if k > 0:
+        kids.append(node("Number", [at([0.5, 1], [60, 24], [0, 2], [0.5, 0]), text(str(k), 20, WHITE)]))
+        kids.append(node("Lock", [fill(-6), image([0.2, 0.2, 0.22, 0.8], "CIRCLE", raycast=False)], [
+            node("Icon", [fill(12), image(WHITE, sprite="Lock", raycast=False)]),
+            node("Soon", [at([0.5, 0], [104, 20], [0, -4], [0.5, 1]), image([0.12, 0.12, 0.14, 0.85], radius=8,
+                                                                            raycast=False)], [
+                node("Label", [fill(), text("Coming soon", 13, [0.85, 0.85, 0.88, 1], bold=False, term="Coming soon")])]),
+        ], active=False))
+    return node(name, [centred(pos, size), image(WHITE, sprite="MapDotRed", raycast=False)], kids)
+
+
+def extra_marker(j, pos):
+    return node(f"Extra{j}", [centred(pos, [50, 50]), image(WHITE, sprite="MapDotYellow", raycast=False)], [
+        node("Number", [at([0.5, 1], [60, 24], [0, 2], [0.5, 0]), text(str(13 + j), 20, GOLD)])], active=False)
+
+
+def flag():
+    anim = {"type": "Animator", "fields": {
+        "defaultState": "Idle", "updateMode": "UNSCALED_TIME",
+        "states": [{"name": "Idle", "length": 1.6, "loop": True, "tracks": [
+                       {"target": "Picture", "property": "SCALE", "keys": [[0, 1, 1], [0.8, 1.04, 0.98], [1.6, 1, 1]]}]},
+                   {"name": "Arrive", "length": 0.5, "next": "Idle", "tracks": [
+                       {"target": "Picture", "property": "SCALE",
+                        "keys": [[0, 0.2, 1.6], [0.15, 1.3, 0.8], [0.3, 0.9, 1.1], [0.5, 1, 1]]}]}],
+        "transitions": [{"to": "Arrive", "trigger": "FlagArrived"}]}}
+    return node("Flag", [centred((0, 0), [90, 120]), image(CLEAR, "RECTANGLE"), button([]), anim,
+                         {"type": "AudioSource", "fields": {"clip": "FlagArrived_1", "playOnAwake": False, "output": "UI",
+                                                            "volume": 0.8}}], [
+        node("Shadow", [at([0.5, 0.5], [46, 14], [0, 4]), image([0, 0, 0, 0.3], "CIRCLE", raycast=False)]),
+        node("Picture", [at([0.5, 0.5], [64, 96], [8, 52], [0.5, 0.5]), image(WHITE, sprite="MapFlag", raycast=False)]),
+        node("Play", [at([0.5, 0.5], [110, 34], [0, -32]), image([0.22, 0.42, 0.2, 0.95], radius=12, raycast=False)], [
+            node("Label", [fill(), text("Play", 20, WHITE, term="Play")])]),
+    ])
+
+
+def map_view():
+    layer = lambda name, kids, active=True: node(name, [fill()], kids, active=active)
+    view = node("MapView", [fill(),
+                            {"type": "AudioSource", "fields": {"clip": "MarchingDrum_1", "loop": True, "playOnAwake": False,
+                                                               "output": "UI", "volume": 0.7}}], [
+        node("Art", [fill(), image(WHITE, "RECTANGLE", sprite="CampaignMap", raycast=False)]),
+        layer("Trail", [node("FirstDot", [centred((0, 0), [14, 14]), image([0.45, 0.12, 0.08, 1], "CIRCLE", raycast=False)])]),
+        layer("MapPoints", [node(f"MapPoint{k}", [centred(p, [10, 10])]) for k, p in enumerate(MAP_POINTS)]),
+        layer("ExtraMapPoints", [node(f"ExtraPoint{j}", [centred(p, [10, 10])]) for j, p in enumerate(EXTRA_POINTS)]),
+        layer("ShowMapPoints", [map_marker(k, p) for k, p in enumerate(MAP_POINTS)]),
+        layer("ShowExtraMapPoints", [extra_marker(j, p) for j, p in enumerate(EXTRA_POINTS)]),
+        node("StartCastle", [centred((MAP_POINTS[0][0] - 10, MAP_POINTS[0][1] + 44), [70, 70]),
+                             icon("GARRISON", [0.35, 0.45, 0.85, 1], WOOD)]),
+        node("EnemyCastle", [centred((MAP_POINTS[12][0] + 70, MAP_POINTS[12][1] + 40), [80, 80]),
+                             icon("GARRISON", [0.85, 0.3, 0.25, 1], WOOD)]),
+        layer("Buttons", [node("SelectButton", [centred((0, 0), [64, 64]), image(CLEAR, "RECTANGLE"), button([])])]),
+        flag(),
+        node("TurmpetMan", [centred((MAP_POINTS[12][0] - 80, MAP_POINTS[12][1] + 30), [72, 96]),
+                            image(WHITE, sprite="Trumpeter", raycast=False)], active=False),
+    ])
+    view["components"].append({"type": "MapTrail", "fields": {
+        "firstDot": "MapView/Trail/FirstDot", "playButton": "MapView/Flag", "mapPoints": "MapView/MapPoints", "extraMapPoints": "MapView/ExtraMapPoints",
+        "showMapPoints": "MapView/ShowMapPoints", "showExtraMapPoints": "MapView/ShowExtraMapPoints",
+        "selectButtonPrefab": "MapView/Buttons/SelectButton", "turmpetMan": "MapView/TurmpetMan", "marchingSound": "MapView",
+        "redAmbushSprite": "AmbushRed", "yellowAmbushSprite": "AmbushYellow", "redMapDot": "MapDotRed",
+        "yellowMapDot": "MapDotYellow", "rate": 0.35, "SPACING": 40, "RANDOMNESS": 3}})
+    return view
+
+
+def map_top_bar():
+    def counter(name, x, pic, value):
+        return framed(name, at([0, 1], [170, 52], [x, -14], [0, 1]), [
+            node("Icon", [at([0, 0.5], [36, 36], [10, 0], [0, 0.5]), pic]),
+            node("Value", [rect([0, 0], [1, 1], [0, 0.5], [-56, 0], [52, 0]), text(value, 26, GOLD, "MIDDLE_LEFT")]),
+        ], radius=14)
+    return node("TopBar", [fill()], [
+        big_button("Back", "Back", "Back", "/CampaignLevel", "Back", [170, 52], [14, -14], anchor=(0, 1), iconName="CLOSE",
+                   font=24),
+        counter("Gems", 200, image(WHITE, sprite="Gem", raycast=False), "0"),
+        counter("UpgradePoints", 386, icon("SPECIAL", GOLD, GOLD), "0"),
+        big_button("ListButton", "Levels", "map_levels", "/CampaignLevel", "ToggleList", [200, 52], [-14, -14],
+                   anchor=(1, 1), font=24),
+        big_button("Armory", "Armory", "map_armory", "/CampaignLevel", "LoadArmory", [180, 52], [-230, -14],
+                   anchor=(1, 1), font=24),
+        big_button("Shop", "Store", "menu_store", "/CampaignLevel", "LoadShop", [180, 52], [-426, -14], anchor=(1, 1),
+                   font=24),
+        node("Hint", [at([0.5, 0], [900, 34], [0, 14], [0.5, 0]), image([0.08, 0.06, 0.05, 0.6], radius=12, raycast=False)], [
+            node("Label", [fill(), text("Click a point to choose it · click the flag or press Enter to play · Tab: level list",
+                                        17, PARCHMENT, bold=False, term="map_hint")])]),
+    ])
+
+
+def campaign_level_scene():
+    fix_top = map_top_bar()
+    # Corner anchors: the big_button helper centres; put the pivots in the corners.
+    for child in fix_top["children"]:
+        r = child["components"][0]["fields"]
+        if r["anchorMin"] == [0, 1]:
+            r["pivot"] = [0, 1]
+        elif r["anchorMin"] == [1, 1]:
+            r["pivot"] = [1, 1]
+    menu = {"type": "MapMenu", "fields": {"gemsText": "TopBar/Gems/Value", "upgradePointsText": "TopBar/UpgradePoints/Value",
+                                          "mapView": "MapView", "listView": "LevelList", "shopButton": "TopBar/Shop",
+                                          "armoryButton": "TopBar/Armory"}}
+    camera = {"name": "Main Camera", "position": [0, 0, -10],
+              "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": [0.2, 0.4, 0.54, 1]}}]}
+    return {"name": "CampaignLevelScene", "objects": [camera, canvas([map_view(), level_list(), fix_top], "CampaignLevel",
+                                                                   comps=[menu])]}
+
+
+def level_list():
+    return node("LevelList", [fill(), image([0.12, 0.09, 0.07, 1], "RECTANGLE")], [], active=False)
+
+
+def map_prefabs():
+    return {
+        "MapDot": node("MapDot", [centred((0, 0), [14, 14]), image([0.45, 0.12, 0.08, 1], "CIRCLE", raycast=False)], [
+            node("Shine", [at([0.5, 0.5], [6, 6], [-2, 2]), image([1, 0.6, 0.5, 0.5], "CIRCLE", raycast=False)])]),
+        "MapPointButton": node("MapPointButton", [centred((0, 0), [64, 64]), image(CLEAR, "RECTANGLE"), button([])]),
+    }
+
+
 def write_texts():
     import sys
     sys.path.insert(0, HERE)
@@ -228,7 +362,25 @@ def write_texts():
         write_json(os.path.join(folder, "Campaign.json"), {k: v[index] for k, v in TEXTS.items()})
 
 
+def write_sprites():
+    import sys
+    sys.path.insert(0, HERE)
+    import map_art
+    for name, sprite in map_art.sprites().items():
+        with open(os.path.join(ROOT, "content", "Sprites", name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(sprite, f, separators=(",", ":"))
+            f.write("\n")
+
+
+def write_prefab(name, data):
+    write_json(os.path.join(ROOT, "content", "Prefab", name + ".json"), data)
+
+
 if __name__ == "__main__":
     write_texts()
+    write_sprites()
+    for name, data in map_prefabs().items():
+        write_prefab(name, data)
+    write_json(scene_path("CampaignLevelScene"), campaign_level_scene())
     write_json(scene_path("StartScene"), start_scene())
     write_json(scene_path("CampaignScene"), campaign_scene())
