@@ -11,6 +11,7 @@
 #include "bridge/ShopPurchases.h"
 #include "control/ControlComponents.h"
 #include "control/UserInterface.h"
+#include "levels/LevelsComponents.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenusComponents.h"
 #include "engine/audio/AudioSystem.h"
@@ -108,6 +109,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     battle::RegisterComponents();
     bridge::RegisterComponents();
     control::RegisterComponents();
+    levels::RegisterComponents();
     control::AddHudToBattleScenes(engine);
     const bool commandLineBattle = options.autoplay || !options.level.empty();
     AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot, options.headless);

@@ -387,7 +387,18 @@ void BaseLevel::HideTutorialMessage() {
 }
 
 void BaseLevel::DelayedHideTutorialMessage() { Invoke("HideTutorialMessage", 4.0f, [this] { HideTutorialMessage(); }); }
-void BaseLevel::HideTip() { HideTutorialMessage(); }
+void BaseLevel::HideTip() {
+    if (GameController* gc = GameController::instance) gc->services.hud->HideTutorialArrow();
+    HideTutorialMessage();
+}
+
+void BaseLevel::EnableBattleButtons() {
+    if (GameController* gc = GameController::instance) gc->services.hud->SetBattleButtonsInteractable(true);
+}
+
+void BaseLevel::DisableBattleButtons() {
+    if (GameController* gc = GameController::instance) gc->services.hud->SetBattleButtonsInteractable(false);
+}
 void BaseLevel::ShowAttackTip() {
     ShowTutorialMessage("tip_attack");
     Invoke("HideTip", 4.0f, [this] { HideTip(); });

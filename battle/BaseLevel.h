@@ -147,8 +147,8 @@ public:
     void ShowAttackTip();
     void ShowDefendTip();
     void ShowReinforcementsTip();
-    void EnableBattleButtons() {}
-    void DisableBattleButtons() {}
+    void EnableBattleButtons();
+    void DisableBattleButtons();
     void MoveCameraTowards(float x);
     void UpdateBackgroundParallax();
     bool ShouldUnitBeDepressedForLosing(units::Unit* unit);

@@ -61,6 +61,9 @@ public:
     virtual void ShowStartScroll() {}
     virtual void ShowTutorialMessage(const std::string& key) { (void)key; }
     virtual void HideTutorialMessage() {}
+    // The stance toggles and every build button: interactable (and enabled) or not.
+    virtual void SetBattleButtonsInteractable(bool interactable) { (void)interactable; }
+    virtual void HideTutorialArrow() {}
     virtual void ShowGetMoreGold(int gold) { (void)gold; }
     virtual void TogglePauseMenu() {}
     // The HUD's graphic raycaster: off while the store screen is open, so the HUD under it

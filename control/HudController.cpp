@@ -8,6 +8,7 @@
 #include "control/Overlays.h"
 #include "control/ResultScreens.h"
 #include "control/ScreenComponents.h"
+#include "engine/text/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -90,6 +91,8 @@ void HudController::Configure(const engine::Fields& fields) {
     levelObjectivePanel = ObjectRef(fields, "levelObjectivePanel");
     attackingAtSunsetPanel = ObjectRef(fields, "attackingAtSunsetPanel");
     attackingAtSunsetText = Ref<engine::Text>(fields, "attackingAtSunsetText");
+    tutorialMessage = ObjectRef(fields, "tutorialMessage");
+    tutorialMessageText = Ref<engine::Text>(fields, "tutorialMessageText");
     // The build buttons are paths below the HUD's own object, in the order of the table.
     std::vector<std::string> paths;
     fields.ReadList("unitBuildButtons", paths);
@@ -121,6 +124,7 @@ void HudController::Start() {
     Show(defeatScreen, false);
     Show(addMoreUnitScreen, false);
     Show(getMoreGoldScreen, false);
+    Show(tutorialMessage, false);
     HideUnitControls();
     battle::BaseLevel* level = battle::BaseLevel::instance;
     if (level && !level->clubManSprite.empty() && unitBuildButtons.size() > 1 && unitBuildButtons[1])
@@ -252,6 +256,34 @@ void HudController::TogglePauseMenu() {
     pauseMenu->SetActive(!pauseMenu->activeSelf());
 }
 
+void HudController::ShowTutorialMessage(const std::string& key) {
+    if (!tutorialMessage) return;
+    std::string shown;
+    if (auto* words = engine().Get<engine::Localization>()) shown = words->GetTerm(key);
+    if (tutorialMessageText) tutorialMessageText->SetText(shown.empty() ? key : shown);
+    // Switching the panel off and on restarts its pop-in.
+    tutorialMessage->SetActive(false);
+    tutorialMessage->SetActive(true);
+}
+
+void HudController::HideTutorialMessage() { Show(tutorialMessage, false); }
+
+bool HudController::IsPauseMenuShown() const { return pauseMenu && pauseMenu->activeSelf(); }
+
+void HudController::SetBattleButtonsInteractable(bool interactable) {
+    for (auto* toggle : {&attackButton, &defendButton, &garrisonButton})
+        if (*toggle) (*toggle)->SetInteractable(interactable);
+    for (auto& button : unitBuildButtons) {
+        if (!button) continue;
+        if (auto* b = button->GetComponent<engine::Button>()) {
+            b->SetInteractable(interactable);
+            if (interactable) b->SetEnabled(true);
+        }
+    }
+    if (interactable && inventoryHud)
+        if (auto* toggle = inventoryHud->GetComponentInChildren<engine::Toggle>(true)) toggle->SetInteractable(true);
+}
+
 void HudController::ReceiveMessage(std::string_view method, const std::string& argument) {
     bool on = argument == "true";
     if (method == "BuildMiner") BuildMiner();
@@ -369,6 +401,18 @@ void HudBattleHooks::ShowStartScroll() {
 }
 void HudBattleHooks::TogglePauseMenu() {
     if (owner) owner->TogglePauseMenu();
+}
+void HudBattleHooks::ShowTutorialMessage(const std::string& key) {
+    if (owner) owner->ShowTutorialMessage(key);
+}
+void HudBattleHooks::HideTutorialMessage() {
+    if (owner) owner->HideTutorialMessage();
+}
+void HudBattleHooks::SetBattleButtonsInteractable(bool interactable) {
+    if (owner) owner->SetBattleButtonsInteractable(interactable);
+}
+void HudBattleHooks::HideTutorialArrow() {
+    if (TutorialArrow::instance) TutorialArrow::instance->object().SetActive(false);
 }
 void HudBattleHooks::SetTouchesEnabled(bool enabled) {
     if (!owner) return;

@@ -76,8 +76,15 @@ public:
     void ShowStartScroll();
     void HideStartScroll();
     void TogglePauseMenu();
+    // The tip panel: the term's text (the key itself when it has none), popping in afresh.
+    void ShowTutorialMessage(const std::string& key);
+    void HideTutorialMessage();
+    void SetBattleButtonsInteractable(bool interactable);
+    bool IsPauseMenuShown() const;
 
     engine::Handle<engine::Text> gold, population;
+    engine::Handle<engine::Object> tutorialMessage;
+    engine::Handle<engine::Text> tutorialMessageText;
     engine::Handle<Controls> brantorControls, minerControls, pikovarControls, zorcanthControls, giantControls,
         archerControls, velithControls;
     engine::Handle<Controls> currentControls;
@@ -161,6 +168,10 @@ public:
     void ShowDefeatScreen() override;
     bool ShowUnitUnlocked(const std::vector<battle::UnlockedUnitKind>& kinds) override;
     void FadeOut() override;
+    void ShowTutorialMessage(const std::string& key) override;
+    void HideTutorialMessage() override;
+    void SetBattleButtonsInteractable(bool interactable) override;
+    void HideTutorialArrow() override;
 
 private:
     engine::Handle<HudController> owner;

@@ -269,6 +269,37 @@ std::vector<Shape> Restart() {
 
 std::vector<Shape> Play() { return {Poly({{-0.45f, -0.7f}, {0.7f, 0.0f}, {-0.45f, 0.7f}})}; }
 
+// Points to +x, its tip at the right edge: the tutorial arrow turns it toward its target.
+std::vector<Shape> Arrow() {
+    return {Poly({{1.0f, 0.0f}, {0.2f, 0.62f}, {0.2f, 0.24f}, {-1.0f, 0.24f}, {-1.0f, -0.24f}, {0.2f, -0.24f}, {0.2f, -0.62f}}),
+            Bar({-0.85f, 0.0f}, {0.35f, 0.0f}, 0.12f, 3)};
+}
+
+// A mouse with its left button pressed: the drag of the swipe lesson.
+std::vector<Shape> Mouse() {
+    std::vector<Vec2> body = Arc({0.0f, 0.1f}, 0.55f, 0.0f, 180.0f, 12);
+    std::vector<Vec2> bottom = Arc({0.0f, -0.3f}, 0.55f, 180.0f, 360.0f, 12);
+    body.insert(body.end(), bottom.begin(), bottom.end());
+    return {Poly(body), Poly({{-0.5f, 0.15f}, {-0.5f, 0.35f}, {-0.3f, 0.58f}, {-0.04f, 0.64f}, {-0.04f, 0.15f}}, 1),
+            Bar({0.0f, 0.15f}, {0.0f, 0.64f}, 0.06f, 2), Bar({-0.55f, 0.12f}, {0.55f, 0.12f}, 0.06f, 2)};
+}
+
+std::vector<Shape> Sun() {
+    std::vector<Shape> s{Disc({0.0f, 0.0f}, 0.48f)};
+    for (int i = 0; i < 12; ++i) {
+        float a = static_cast<float>(i) * 30.0f * PI / 180.0f;
+        Vec2 d{std::cos(a), std::sin(a)};
+        s.push_back(Bar(d * 0.6f, d * 0.92f, 0.14f, 1, 0.02f));
+    }
+    s.push_back(Disc({-0.14f, 0.14f}, 0.18f, 3));
+    return s;
+}
+
+std::vector<Shape> Skip() {
+    return {Poly({{-0.85f, -0.6f}, {0.0f, 0.0f}, {-0.85f, 0.6f}}), Poly({{-0.05f, -0.6f}, {0.8f, 0.0f}, {-0.05f, 0.6f}}),
+            Bar({0.82f, -0.6f}, {0.82f, 0.6f}, 0.16f)};
+}
+
 } // namespace
 
 std::vector<Shape> VectorIcon::Shapes(const std::string& name) {
@@ -278,7 +309,8 @@ std::vector<Shape> VectorIcon::Shapes(const std::string& name) {
         {"GARRISON", Garrison}, {"DEFEND", Defend},   {"ATTACK", Attack},   {"PAUSE", Pause},
         {"CLOSE", Close},       {"MUSIC", Music},     {"SOUND", Sound},     {"SPECIAL", Special},
         {"BLOCK", Defend},      {"RESTART", Restart}, {"PLAY", Play},       {"STUN", Stun},
-        {"SUMMON", Summon},     {"STOMP", Stomp},     {"HEAL", Heal},       {"EYE", Eye}};
+        {"SUMMON", Summon},     {"STOMP", Stomp},     {"HEAL", Heal},       {"EYE", Eye},
+        {"ARROW", Arrow},       {"MOUSE", Mouse},     {"SUN", Sun},         {"SKIP", Skip}};
     auto it = table.find(name);
     return it == table.end() ? std::vector<Shape>{} : it->second();
 }

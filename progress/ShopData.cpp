@@ -297,6 +297,15 @@ bool ShopData::ConsumeItem(ShopItemType item) {
     return true;
 }
 
+bool ShopData::TakeBackItem(ShopItemType item) {
+    Load();
+    int* count = inventory.Find(ShopItemTypeName(item));
+    if (!count || *count <= 0) return false;
+    *count -= 1;
+    Save();
+    return true;
+}
+
 void ShopData::UpdateConsumeEvent(ShopItemType item) {
     const ItemData* row = GetItemData(item);
     Report("GEM_SPENT", "Cost", std::to_string(row ? row->cost : 0));

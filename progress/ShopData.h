@@ -101,6 +101,8 @@ public:
     // in the catalogue. Gems and goods are saved in one write.
     static bool BuyItem(ShopItemType item, bool isFree);
     static bool ConsumeItem(ShopItemType item);
+    // Takes back one item that was given free and never used: no spend is reported.
+    static bool TakeBackItem(ShopItemType item);
     static int GenerateGems(int level, Difficulty difficulty);
     static void UpdateConsumeEvent(ShopItemType item);
 

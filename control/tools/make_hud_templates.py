@@ -237,6 +237,49 @@ def archer_panel():
                                  "predictionBallCount": 10})
 
 
+def tutorial_pieces():
+    """The lessons' pieces: the tip panel, the pointing arrow, the skip button and the drag hint."""
+    pop = {"type": "Animator", "fields": {
+        "defaultState": "PopIn", "updateMode": "UNSCALED_TIME",
+        "states": [{"name": "PopIn", "length": 0.32, "next": "Shown", "tracks": [
+            {"target": ".", "property": "SCALE", "keys": [[0, 0.55, 0.55], [0.16, 1.07, 1.07], [0.32, 1, 1]]}]},
+            {"name": "Shown", "length": 1, "loop": True, "tracks": []}]}}
+    message = framed("TutorialMessage", at([0.5, 1], [660, 86], [-20, -136], [0.5, 1]), [
+        node("Scroll", [at([0, 0.5], [44, 44], [16, 0], [0, 0.5]), icon("SPECIAL", GOLD, GOLD)]),
+        node("Text", [rect([0, 0], [1, 1], [0.5, 0.5], [-88, -16], [22, 0]),
+                      {"type": "Text", "fields": {"text": "", "fontSize": 21, "color": PARCHMENT, "alignment": "MIDDLE_LEFT",
+                                                  "bold": False, "wrap": True, "raycastTarget": False}}]),
+    ], color=[0.14, 0.1, 0.07, 0.94], comps=[pop], raycast=False, active=False)
+    bob = {"type": "Animator", "fields": {
+        "defaultState": "Bob", "updateMode": "UNSCALED_TIME",
+        "states": [{"name": "Bob", "length": 0.8, "loop": True, "tracks": [
+            {"target": ".", "property": "POSITION", "keys": [[0, 0, 0], [0.4, -16, 0], [0.8, 0, 0]]}]}]}}
+    # The arrow's pivot is its tip, so placing the object places the tip. It starts active:
+    # its own start-up hides it and makes it the live arrow.
+    arrow = node("TutorialArrow", [at([0.5, 0.5], [104, 56], [0, 0], [1, 0.5]),
+                                   {"type": "TutorialArrow", "fields": {"originTransform": "ArrowOrigin"}}], [
+        node("Bob", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), bob], [
+            node("Icon", [fill(), icon("ARROW", GOLD, [1, 0.95, 0.7, 1])])])])
+    origin = node("ArrowOrigin", [at([0.5, 0.5], [2, 2], [0, -40])])
+    skip = framed("SkipTutorialButton", at([1, 1], [214, 52], [-84, -134], [1, 1]), [
+        node("Icon", [at([0, 0.5], [26, 26], [14, 0], [0, 0.5]), icon("SKIP", PARCHMENT, PARCHMENT)]),
+        node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-54, 0], [48, 0]),
+                       text("Skip lesson", 20, PARCHMENT, "MIDDLE_LEFT", term="tutorial_skip")]),
+    ], comps=[button([])], active=False)
+    glide = {"type": "Animator", "fields": {
+        "defaultState": "Drag", "updateMode": "UNSCALED_TIME",
+        "states": [{"name": "Drag", "length": 1.6, "loop": True, "tracks": [
+            {"target": "Mouse", "property": "POSITION", "keys": [[0, 120, 0], [0.25, 120, 0], [1.2, -120, 0], [1.6, -120, 0]]},
+            {"target": "Mouse", "property": "ALPHA", "keys": [[0, 0], [0.2, 1], [1.3, 1], [1.6, 0]]}]}]}}
+    swipe = node("SwipeAnimation", [at([0.5, 0.5], [420, 170], [0, 10]), glide], [
+        node("Track", [at([0.5, 0.5], [320, 10], [0, -46]), image([0.1, 0.08, 0.06, 0.5], radius=5, raycast=False)]),
+        node("Mouse", [at([0.5, 0.5], [84, 104], [120, 0]), {"type": "CanvasGroup", "fields": {"alpha": 1}}], [
+            node("Icon", [fill(), icon("MOUSE", [0.92, 0.9, 0.86, 1], GOLD)])]),
+        node("Keys", [at([0.5, 0], [420, 28], [0, -30]), text("A / D  ·  ← / →", 18, PARCHMENT)]),
+    ], active=False)
+    return [message, swipe, origin, arrow, skip]
+
+
 def hud():
     buttons = [build_button(k, m) for k, m in BUILD]
     top = node("Top", [fill()], [
@@ -298,6 +341,7 @@ def hud():
                 control_panel("VelithControls", "HEAL", "BLOCK",
                               "WASD move · Space heal the most hurt ally · double-click to release", "hud_hint_healer",
                               second=False),
+                *tutorial_pieces(),
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False},
                 win_screen(), defeat_screen(), unit_unlocked()]
@@ -325,7 +369,9 @@ def hud():
                 "unitBuildButtons": [f"Top/BuildButtons/{k.capitalize()}Button" for k, _ in BUILD],
                 "deselectButton": "SelectedUnit/DeselectButton", "selectedUnit": "SelectedUnit",
                 "garrisonButton": f"{stance_path}/Garrison", "defendButton": f"{stance_path}/Defend",
-                "attackButton": f"{stance_path}/Attack"}},
+                "attackButton": f"{stance_path}/Attack",
+                "tutorialMessage": "TutorialMessage", "tutorialMessageText": "TutorialMessage/Text",
+                "skipTutorialButton": "SkipTutorialButton", "swipeAnimation": "SwipeAnimation"}},
             {"type": "UserInterface", "fields": {"isJoystickTouch": False, "ClickButton": "Battlefield/ClickButton",
                                                  "backgroundScroll": "Battlefield", "playerStar": "PlayerStar",
                                                  "enemyStar": "EnemyStar"}},

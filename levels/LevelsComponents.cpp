@@ -1,0 +1,18 @@
+#include "levels/LevelsComponents.h"
+
+#include "engine/core/Templates.h"
+#include "levels/AmbushLevel.h"
+#include "levels/SunsetLevel.h"
+#include "levels/TutorialLevel.h"
+
+namespace levels {
+
+void RegisterComponents() {
+    auto& r = engine::ComponentRegistry::Global();
+    r.Register<TutorialLevel>("TutorialLevel");
+    r.Register<AmbushLevel>("AmbushLevel");
+    r.Register<LastAmbushLevel>("LastAmbushLevel");
+    r.Register<BrantorCounterLevel>("BrantorCounterLevel");
+}
+
+} // namespace levels
