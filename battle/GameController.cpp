@@ -336,6 +336,13 @@ void GameController::PanCameraByInput() {
 }
 
 void GameController::Update() {
+    // The computer playing the player's side has no commander on these level types (it keeps
+    // the level's stance): after a while it is sent forward so that no run waits for ever.
+    if (autoplay && hasStarted && !winningTeam && level && friendlyTeam && friendlyTeam->stance != ArmyStance::ATTACK &&
+        engine().time().time - startedAt > AUTOPLAY_ATTACK_SECONDS &&
+        (level->levelType == LevelType::DEFENCE || level->levelType == LevelType::ARENA ||
+         level->levelType == LevelType::LAST_MAN_STANDING))
+        friendlyTeam->OrderAttack();
     if (auto* input = engine().Get<engine::InputSystem>())
         if (input->GetKeyDown(engine::Key::ESCAPE) && !winningTeam && !services.shop->IsShopOpen())
             services.hud->TogglePauseMenu();

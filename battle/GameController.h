@@ -45,6 +45,8 @@ public:
     static constexpr int STARTING_GOLD = 500;
     static constexpr int POPULATION_LIMIT = 50;
     static constexpr float FAKE_GRAVITY = 0.0f;
+    // Game seconds before autoplay sends the player's side forward where it has no commander.
+    static constexpr float AUTOPLAY_ATTACK_SECONDS = 45.0f;
     inline static std::string GameLevel = "Level1";
     inline static GameController* instance = nullptr;
 
