@@ -113,7 +113,9 @@ void Arrow::Land(engine::Object* hitTransform, Unit* hitUnit, bool stick) {
         ArrowEffect->SetActive(false);
         hasEffect = false;
     }
-    if (stick && doesStickIn) {
+    // An arrow stuck into something already gone from the field (a dying unit's hidden part)
+    // is inactive with it: it goes at once rather than waiting on a call that never runs.
+    if (stick && doesStickIn && object().activeInHierarchy()) {
         float seconds = (!hitUnit || hitUnit->type == Unit::Type::STATUE) ? 6.0f : 0.3f;
         Invoke("SetInActive", seconds, [this] { SetInActive(); });
     } else {

@@ -122,8 +122,11 @@ def levels():
                     player(15, gold=0, starting=["BRANTOR", "BRANTOR", "PIKOVAR", "PIKOVAR", "ARCHER", "ARCHER", "ZORCANTH"]),
                     enemy(ALL, health=6000, gold=0, starting=["BRANTOR", "BRANTOR", "BRANTOR", "PIKOVAR", "ARCHER", "ARCHER",
                                                               "ZORCANTH"]))
-    out[16] = level(16, "BaseLevel", "STANDARD", "BASE_BARRICADES", player(16, gold=1500, starting=["BRANTOR", "ARCHER"]),
-                    enemy(ALL, health=12000, gold=1500, attack=10, starting=["BRANTOR", "ARCHER"]), hasBarricades=True,
+    # No mines: the statues' own income and the starting gold pay for the whole battle.
+    out[16] = level(16, "BaseLevel", "STANDARD", "BASE_BARRICADES",
+                    player(16, health=5000, gold=2000, starting=["BRANTOR", "BRANTOR", "ARCHER", "PIKOVAR"]),
+                    enemy(ALL, health=4500, gold=1800, attack=8, starting=["BRANTOR", "ARCHER", "PIKOVAR"]),
+                    hasBarricades=True,
                     ground="Prefab/Battlefield/GroundWide")
     out[17] = level(17, "BaseLevel", "ATTACK", "LIMITED", player(17, health=6000, gold=900),
                     enemy(ALL, health=15000, gold=1200, attack=12, starting=["MINER", "MINER", "PIKOVAR", "PIKOVAR"]),
