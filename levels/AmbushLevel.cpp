@@ -33,12 +33,9 @@ engine::Object* ObjectOf(const engine::Handle<engine::Toggle>& t) { return t ? &
 void PlayBattleMusic(engine::Engine& engine, const std::string& clip, bool loop) {
     GameController* gc = GameController::instance;
     if (!gc || clip.empty()) return;
-    auto* source = gc->object().GetComponent<engine::AudioSource>();
-    if (!source) {
-        source = gc->object().AddComponent<engine::AudioSource>();
-        source->playOnAwake = false;
-    }
     (void)engine;
+    engine::AudioSource* source = gc->backgroundMusic;
+    if (!source) return;
     if (!source->SetClip(clip)) {
         engine::LogInfo("level", engine::Cat("no music clip ", clip));
         return;

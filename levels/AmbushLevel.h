@@ -71,8 +71,8 @@ private:
     bool mainPhaseStarted = false;
 };
 
-// Plays a music clip on the battle's music source (the controller's audio source, made on
-// first use); a missing clip logs one line and leaves the music as it was.
+// Plays a music clip on the battle's music source; a missing clip logs one line and leaves
+// the music as it was.
 void PlayBattleMusic(engine::Engine& engine, const std::string& clip, bool loop);
 
 } // namespace levels

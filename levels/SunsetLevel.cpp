@@ -83,7 +83,7 @@ void LastAmbushLevel::CheckWinConditions() {
 void BrantorCounterLevel::Start() {
     sunClock = 0.0f;
     if (GameController* gc = GameController::instance)
-        if (auto* music = gc->object().GetComponent<engine::AudioSource>()) music->loop = false;
+        if (gc->backgroundMusic) gc->backgroundMusic->loop = false;
 }
 
 void BrantorCounterLevel::Update() {
