@@ -105,17 +105,18 @@ TEST_F(MapTrailTest, ADrawnTrailShowsCompleteOnTheNextVisit) {
     EXPECT_TRUE(FlagShown());
 }
 
-// Until the levels are authored: level 5 leads the map to 6; only 4 and 6 can be chosen.
+// Levels beyond the one reached cannot be chosen; an unauthored level (there is none before
+// the giant's) would be stepped over.
 TEST_F(MapTrailTest, OnlyReachedAuthoredLevelsCanBeSelectedAndPlayed) {
     MapTrail::levelDisplayedTo = 5;
     Open(R"({"level": 5})");
-    EXPECT_EQ(map().mapLevel, 6);
-    EXPECT_EQ(CampaignData::campaignMapLevelSelected, 6);
+    EXPECT_EQ(map().mapLevel, 5);
+    EXPECT_EQ(CampaignData::campaignMapLevelSelected, 5);
     struct Case {
         int tapped;
         int selected;
     };
-    for (const Case& c : {Case{9, 6}, Case{5, 6}, Case{2, 6}, Case{4, 4}, Case{0, 4}, Case{6, 6}, Case{4, 4}}) {
+    for (const Case& c : {Case{9, 5}, Case{5, 5}, Case{2, 2}, Case{4, 4}, Case{0, 4}, Case{6, 4}, Case{4, 4}}) {
         SCOPED_TRACE(c.tapped);
         map().SelectLevel(c.tapped);
         EXPECT_EQ(CampaignData::campaignMapLevelSelected, c.selected);
