@@ -29,7 +29,7 @@ namespace levels {
 class LevelHud {
 public:
     // The arrow's distances are in battle units; on the HUD canvas one is this many pixels.
-    static constexpr float ARROW_PIXELS_PER_UNIT = 60.0f;
+    static constexpr float ARROW_PIXELS_PER_UNIT = 36.0f;
 
     explicit LevelHud(engine::Engine& engine) : owner(engine) {}
 

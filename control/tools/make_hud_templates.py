@@ -244,7 +244,7 @@ def tutorial_pieces():
         "states": [{"name": "PopIn", "length": 0.32, "next": "Shown", "tracks": [
             {"target": ".", "property": "SCALE", "keys": [[0, 0.55, 0.55], [0.16, 1.07, 1.07], [0.32, 1, 1]]}]},
             {"name": "Shown", "length": 1, "loop": True, "tracks": []}]}}
-    message = framed("TutorialMessage", at([0.5, 1], [660, 86], [-20, -136], [0.5, 1]), [
+    message = framed("TutorialMessage", at([0.5, 1], [640, 86], [90, -136], [0.5, 1]), [
         node("Scroll", [at([0, 0.5], [44, 44], [16, 0], [0, 0.5]), icon("SPECIAL", GOLD, GOLD)]),
         node("Text", [rect([0, 0], [1, 1], [0.5, 0.5], [-88, -16], [22, 0]),
                       {"type": "Text", "fields": {"text": "", "fontSize": 21, "color": PARCHMENT, "alignment": "MIDDLE_LEFT",
@@ -256,11 +256,13 @@ def tutorial_pieces():
             {"target": ".", "property": "POSITION", "keys": [[0, 0, 0], [0.4, -16, 0], [0.8, 0, 0]]}]}]}}
     # The arrow's pivot is its tip, so placing the object places the tip. It starts active:
     # its own start-up hides it and makes it the live arrow.
-    arrow = node("TutorialArrow", [at([0.5, 0.5], [104, 56], [0, 0], [1, 0.5]),
+    arrow = node("TutorialArrow", [at([0.5, 0.5], [124, 66], [0, 0], [1, 0.5]),
                                    {"type": "TutorialArrow", "fields": {"originTransform": "ArrowOrigin"}}], [
         node("Bob", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), bob], [
             node("Icon", [fill(), icon("ARROW", GOLD, [1, 0.95, 0.7, 1])])])])
-    origin = node("ArrowOrigin", [at([0.5, 0.5], [2, 2], [0, -40])])
+    # Arrows come from the left of the field's middle, so the one at a build button stands
+    # below it rather than across its neighbour.
+    origin = node("ArrowOrigin", [at([0.5, 0.5], [2, 2], [-360, -40])])
     skip = framed("SkipTutorialButton", at([1, 1], [214, 52], [-84, -134], [1, 1]), [
         node("Icon", [at([0, 0.5], [26, 26], [14, 0], [0, 0.5]), icon("SKIP", PARCHMENT, PARCHMENT)]),
         node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-54, 0], [48, 0]),
