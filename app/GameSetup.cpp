@@ -10,6 +10,7 @@
 #include "bridge/PaymentSandboxDialog.h"
 #include "bridge/ShopPurchases.h"
 #include "control/ControlComponents.h"
+#include "control/DevPowerScript.h"
 #include "control/UserInterface.h"
 #include "levels/LevelsComponents.h"
 #include "menus/LoadingScreen.h"
@@ -101,6 +102,43 @@ std::string CampaignLine(int slot) {
            " gems=" + std::to_string(progress::ShopData::gems);
 }
 
+// Developer runs: --give-items fills the saved inventory before the battle; --cast makes
+// casts at their game seconds in the first battle scene, one printed line each.
+bool SetUpDevPowers(engine::Engine& engine, const engine::RuntimeOptions& options, std::string& error) {
+    if ((options.giveItems || !options.casts.empty()) && !options.dev) {
+        error = "--give-items and --cast need --dev";
+        return false;
+    }
+    std::vector<control::ScriptedCast> casts;
+    for (const std::string& text : options.casts) {
+        auto c = control::ParseScriptedCast(text, error);
+        if (!c) return false;
+        casts.push_back(*c);
+    }
+    if (options.giveItems) {
+        progress::ShopData::Load();
+        if (!progress::ShopData::data) {
+            error = "--give-items: the shop catalogue could not be read";
+            return false;
+        }
+        for (const progress::ItemData& row : progress::ShopData::data->items)
+            if (row.isInGameSpell) progress::ShopData::GiveItem(row.item, static_cast<int>(*options.giveItems), false);
+    }
+    if (casts.empty()) return true;
+    auto pending = std::make_shared<std::vector<control::ScriptedCast>>(std::move(casts));
+    engine.scenes().AddSceneLoadedListener([&engine, pending](const std::string& name) {
+        if (name != "GameScene" || pending->empty()) return;
+        auto* script = engine.CreateObject("DevPowerScript")->AddComponent<control::DevPowerScript>();
+        script->casts = std::move(*pending);
+        pending->clear();
+        script->report = [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        };
+    });
+    return true;
+}
+
 // The level a battle run plays when --autoplay names none.
 constexpr const char* DEFAULT_SKIRMISH = "Level4";
 
@@ -147,6 +185,8 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     bridge::CheckWaitingOrders(engine);
     // The gem counters start from the balance in every scene.
     engine.scenes().AddSceneLoadedListener([](const std::string&) { progress::ShopData::OnSceneLoaded(); });
+
+    if (!SetUpDevPowers(engine, options, error)) return false;
 
     if (options.autoplay || !options.level.empty()) {
         std::string level = options.level.empty() ? DEFAULT_SKIRMISH : options.level;

@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "powers/Spell.h"
 #include "units/Unit.h"
 
 #include <cstdio>
@@ -108,6 +109,7 @@ void RegisterComponents() {
     r.Register<SetInActiveAfterTime>("SetInActiveAfterTime");
     r.Register<SetInActiveAfterTimeOnDemand>("SetInActiveAfterTimeOnDemand");
     units::RegisterComponents();
+    powers::RegisterComponents();
 }
 
 bool StartAutoplay(engine::Engine& engine, const std::string& level, std::function<void(const AutoplayResult&)> onResult) {

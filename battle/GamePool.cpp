@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "powers/Spell.h"
 #include "units/Unit.h"
 
 #include <set>
@@ -19,6 +20,11 @@ struct PoolRegistry {
     std::map<UnitType, std::unique_ptr<ObjectPool>> units;
     std::map<std::string, std::unique_ptr<ObjectPool>> effects;
     std::set<std::string> reportedMissing;
+    struct SpellPrefab {
+        engine::Handle<powers::Spell> spell;
+        std::string templateName;
+    };
+    std::map<progress::ShopItemType, SpellPrefab> spells;
 };
 
 PoolRegistry& Registry(engine::Engine& engine) {
@@ -61,6 +67,7 @@ void GamePool::Init(engine::Engine& engine, bool light) {
     r.unitPrefabs.clear();
     r.units.clear();
     r.effects.clear();
+    r.spells.clear();
     int n = light ? 1 : 10;
     for (const std::string& name : engine.templates().ListFolder("Units")) {
         std::string templateName = "Units/" + name;
@@ -83,6 +90,27 @@ void GamePool::Init(engine::Engine& engine, bool light) {
     if (!light)
         for (const std::string& name : engine.templates().ListFolder("Effects"))
             r.effects[name] = std::make_unique<ObjectPool>(engine, "Effects/" + name, n);
+    if (!light)
+        for (const std::string& name : engine.templates().ListFolder("Spells")) {
+            std::string templateName = "Spells/" + name;
+            engine::Object* prefab = engine.Instantiate(templateName);
+            if (!prefab) continue;
+            prefab->SetActive(false);
+            prefab->SetName(name + " (template)");
+            powers::Spell* spell = prefab->GetComponent<powers::Spell>();
+            if (!spell) {
+                engine::LogError("pool", engine::Cat(templateName, " has no power component"));
+                engine.Destroy(prefab);
+                continue;
+            }
+            if (r.spells.count(spell->item)) {
+                engine::LogWarning("pool", engine::Cat("two power templates of item ", progress::ShopItemTypeName(spell->item),
+                                                       ": ", templateName, " is not used"));
+                engine.Destroy(prefab);
+                continue;
+            }
+            r.spells[spell->item] = {spell, templateName};
+        }
     r.didInit = true;
 }
 
@@ -116,8 +144,21 @@ engine::Object* GamePool::GetEffect(engine::Engine& engine, const std::string& n
     return it->second->Take();
 }
 
+powers::Spell* GamePool::GetSpellPrefab(engine::Engine& engine, progress::ShopItemType item) {
+    PoolRegistry& r = Registry(engine);
+    auto it = r.spells.find(item);
+    return it == r.spells.end() ? nullptr : it->second.spell.get();
+}
+
+const std::string* GamePool::GetSpellTemplateName(engine::Engine& engine, progress::ShopItemType item) {
+    PoolRegistry& r = Registry(engine);
+    auto it = r.spells.find(item);
+    return it == r.spells.end() || !it->second.spell ? nullptr : &it->second.templateName;
+}
+
 void GamePool::Teardown(engine::Engine& engine) {
     PoolRegistry& r = Registry(engine);
+    r.spells.clear();
     r.unitPrefabs.clear();
     r.units.clear();
     r.effects.clear();

@@ -1,9 +1,11 @@
 #pragma once
 // The battle's template registry and the pools of their copies: unit templates (folder
-// "Units"), effect templates (folder "Effects"). A copy is free again as soon as it (or its
+// "Units"), effect templates (folder "Effects") and, in full pools, the power templates
+// (folder "Spells": one inactive copy each, read for its item; a cast builds a new object). A copy is free again as soon as it (or its
 // parent) is inactive; nothing is given back explicitly. The registry belongs to one engine;
 // a GamePool component in the scene ties it to the scene (disabled: pools dropped).
 #include "engine/core/Component.h"
+#include "progress/ShopItemType.h"
 #include "progress/UnitType.h"
 
 #include <map>
@@ -18,6 +20,10 @@ class Object;
 
 namespace units {
 class Unit;
+}
+
+namespace powers {
+class Spell;
 }
 
 namespace battle {
@@ -51,6 +57,10 @@ public:
     // A copy of the named effect; null (logged once per name) when there is no template.
     static engine::Object* GetEffect(engine::Engine& engine, const std::string& name);
     static bool HasEffect(engine::Engine& engine, const std::string& name);
+    // The first power template (in folder order) whose item is the one asked for, and its
+    // template name; null when the item has none (or the pools are light).
+    static powers::Spell* GetSpellPrefab(engine::Engine& engine, progress::ShopItemType item);
+    static const std::string* GetSpellTemplateName(engine::Engine& engine, progress::ShopItemType item);
     // Forgets every pool of the engine.
     static void Teardown(engine::Engine& engine);
     // The store's weapon and armour pictures, prepared once at the first start of the menu.

@@ -355,7 +355,7 @@ int Team::CountUnits(UnitType type) const {
 
 bool Team::IsPowerActive(progress::ShopItemType item) const { return activePowers.count(item) > 0; }
 
-ActivePower* Team::GetActivePower(progress::ShopItemType item) const {
+powers::Spell* Team::GetActivePower(progress::ShopItemType item) const {
     auto it = activePowers.find(item);
     return it == activePowers.end() ? nullptr : it->second;
 }

@@ -21,9 +21,11 @@ class Unit;
 class Statue;
 } // namespace units
 
-namespace battle {
+namespace powers {
+class Spell;
+}
 
-class ActivePower;
+namespace battle {
 
 enum class ArmyStance { GARRISON = 0, DEFEND = 1, ATTACK = 2 };
 
@@ -57,7 +59,8 @@ public:
     void SetPopulation(int value);
     int CountUnits(UnitType type) const;
     bool IsPowerActive(progress::ShopItemType item) const;
-    ActivePower* GetActivePower(progress::ShopItemType item) const;
+    // The live power of the item (its template values are what the boosted units read), or null.
+    powers::Spell* GetActivePower(progress::ShopItemType item) const;
     float HomeFrontX() const;
     float FormationFrontX() const;
     void RefreshFormation();
@@ -100,24 +103,12 @@ public:
     // Units of each kind that came onto the field this battle (bought, spawned or summoned).
     std::array<int, progress::UNIT_TYPE_COUNT> fielded{};
     units::Unit* controlledUnit = nullptr;
-    std::map<progress::ShopItemType, ActivePower*> activePowers;
+    // One live power per item; each power adds itself in Init and takes itself out when it ends.
+    std::map<progress::ShopItemType, powers::Spell*> activePowers;
 
 private:
     std::vector<units::Unit*> thinking; // the step's snapshot of the members
     void ApplyOverrides(units::Unit& unit, const UnitOverrides& overrides);
-};
-
-// What units read of a live power of their side. The power family derives from it and adds
-// and removes itself in Team::activePowers.
-class ActivePower {
-public:
-    virtual ~ActivePower() = default;
-    float brantorAttackSpeedIncrease = 1.0f;
-    float brantorDamageIncrease = 1.0f;
-    float pikovarAttackSpeedIncrease = 1.0f;
-    float pikovarDamageIncrease = 1.0f;
-    float miningSpeedIncrease = 1.0f;
-    float miningBagCapacityIncrease = 1.0f;
 };
 
 } // namespace battle

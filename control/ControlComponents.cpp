@@ -3,6 +3,7 @@
 #include "control/ArcherControls.h"
 #include "control/Controls.h"
 #include "control/HudController.h"
+#include "control/HudInventory.h"
 #include "control/MapTrail.h"
 #include "control/Overlays.h"
 #include "control/ResultScreens.h"
@@ -19,6 +20,8 @@ void RegisterComponents() {
     auto& r = engine::ComponentRegistry::Global();
     r.Register<HudController>("HudController");
     r.Register<UnitQueueButton>("UnitQueueButton");
+    r.Register<HudInventory>("HudInventory");
+    r.Register<InventoryCard>("InventoryCard");
     r.Register<HudAddUnit>("HudAddUnit");
     r.Register<UserInterface>("UserInterface");
     r.Register<EffectButton>("EffectButton");

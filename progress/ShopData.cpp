@@ -289,11 +289,11 @@ bool ShopData::BuyItem(ShopItemType item, bool isFree) {
 bool ShopData::ConsumeItem(ShopItemType item) {
     Load();
     int* count = inventory.Find(ShopItemTypeName(item));
-    if (!count) return false;
-    UpdateConsumeEvent(item);
-    if (*count <= 0) return false;
+    if (!count || *count <= 0) return false;
     *count -= 1;
     Save();
+    // Reported only once something was really taken: a refused tap spends nothing.
+    UpdateConsumeEvent(item);
     return true;
 }
 

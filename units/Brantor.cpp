@@ -3,6 +3,7 @@
 #include "ai/UnitAI.h"
 #include "battle/GameController.h"
 #include "battle/Team.h"
+#include "powers/Spell.h"
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"

@@ -7,6 +7,7 @@
 #include "battle/BaseLevel.h"
 #include "battle/GameController.h"
 #include "battle/Team.h"
+#include "powers/Spell.h"
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -94,7 +95,7 @@ bool Miner::CanMine(const Mine* mine) const {
 
 int Miner::BagCapacity() const {
     if (!GoldRush(team)) return bagSize;
-    battle::ActivePower* power = team->GetActivePower(ShopItemType::MINER_GOLD_RUSH);
+    powers::Spell* power = team->GetActivePower(ShopItemType::MINER_GOLD_RUSH);
     float grow = power ? power->miningBagCapacityIncrease : 0.0f;
     return static_cast<int>(std::floor(static_cast<float>(bagSize) * grow + static_cast<float>(bagSize)));
 }
@@ -104,7 +105,7 @@ bool Miner::IsBagFull() const { return goldInBag >= BagCapacity(); }
 float Miner::MiningSpeed() const {
     float speed = miningRate;
     if (GoldRush(team))
-        if (battle::ActivePower* power = team->GetActivePower(ShopItemType::MINER_GOLD_RUSH))
+        if (powers::Spell* power = team->GetActivePower(ShopItemType::MINER_GOLD_RUSH))
             speed += miningRate * power->miningSpeedIncrease;
     return speed * (IsSideControlled() ? userControlledMiningMultiplier : 1.0f);
 }

@@ -4,6 +4,7 @@
 #include "battle/GameController.h"
 #include "battle/GamePool.h"
 #include "battle/Team.h"
+#include "powers/Spell.h"
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"

@@ -30,11 +30,13 @@ void Statue::Configure(const engine::Fields& fields) {
     fields.Read("passiveIncomeAwardPeriod", passiveIncomeAwardPeriod);
     fields.Read("statueHealthUpgradePercentagePerLevel", statueHealthUpgradePercentagePerLevel);
     fields.Read("isPassiveIncomeEnabled", isPassiveIncomeEnabled);
+    towerPowerAnimator = fields.ObjectRef("towerPowerAnimator");
     type = Type::STATUE;
 }
 
 void Statue::Init(battle::Team* side) {
     if (!rigidbody2d) rigidbody2d = object().GetComponent<UnitBody>();
+    if (towerPowerAnimator) towerPowerAnimator->SetActive(false);
     ai = std::make_unique<ai::StatueAI>(this);
     team = side;
     SetEnabled(true);

@@ -31,6 +31,8 @@ public:
     float statueHealthUpgradePercentagePerLevel = 1.0f;
     bool isPassiveIncomeEnabled = true;
     engine::Object* hurtEffect = nullptr;
+    // The turret on top, hidden until the statue-turret power shows it (its animator fires).
+    engine::Object* towerPowerAnimator = nullptr;
 
 protected:
     void PassiveIncomeStep();

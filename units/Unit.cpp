@@ -141,6 +141,7 @@ void Unit::Init(battle::Team* side) {
             originalScale = bodyAnimation->transform().localScale;
         }
         lifeDefaults.scale = transform().localScale;
+        lifeDefaults.isSelectable = isSelectable;
         lifeDefaults.captured = true;
         CreateHealthBar();
         if (bodyAnimation) bodyAnimation->SetTimeScale(1.0f);
@@ -160,6 +161,7 @@ void Unit::Init(battle::Team* side) {
     isGarrisonOrdered = false;
     countsPopulation = true;
     transform().localScale = lifeDefaults.scale;
+    isSelectable = lifeDefaults.isSelectable;
     stunnedUntil = 0.0f;
     burnStartTime = burnLastBurn = NEVER;
     burnAmount = 0.0f;

@@ -306,6 +306,7 @@ protected:
     // The template's values of the fields that a life's overrides change, restored by Init.
     struct LifeDefaults {
         engine::Vec3 scale{1.0f, 1.0f, 1.0f};
+        bool isSelectable = true; // a summon may make one life unselectable
         bool captured = false;
     } lifeDefaults;
     float Now() const;

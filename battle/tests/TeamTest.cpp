@@ -2,6 +2,7 @@
 #include "ai/UnitAI.h"
 #include "battle/tests/BattleHarness.h"
 #include "battle/tests/RecordingHooks.h"
+#include "powers/Spell.h"
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,7 @@ TEST(TeamTest, BuildQueueFinishesWhenTimeRunsBelowZero) {
         SCOPED_TRACE(c.name);
         auto h = BattleHarness::Quiet();
         Team& t = h->player();
-        ActivePower haste;
+        powers::Spell haste;
         if (c.haste) t.activePowers[progress::ShopItemType::TRAINING_HASTE] = &haste;
         BaseLevel::instance->hasInstantBuild = c.instant;
         t.buildQueue.push_back(BuildOrder{UnitType::BRANTOR, c.buildTime, c.buildTime});

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the battle HUD's templates (content/Prefab/Hud.json, PauseMenu.json,
-StartOfGameScroll.json). The layout lives here, where it reads as code; run it after a change:
+StartOfGameScroll.json, InventoryCard.json). The layout lives here, where it reads as code; run it after a change:
     python3 control/tools/make_hud_templates.py
 Screen pixels, y up; the HUD is laid out at 1280 x 720."""
 import json
@@ -323,6 +323,7 @@ def hud():
     def star(name, color):
         return node(name, [at([0, 0], [40, 40], [0, 0], [0.5, 0.5]), icon("SPECIAL", color, color)], active=False)
     children = [battlefield, star("PlayerStar", GOLD), star("EnemyStar", [0.95, 0.3, 0.25, 1]), top, selected,
+                power_bar(),
                 control_panel("BrantorControls", "BRANTOR", "BLOCK",
                               "WASD move · Space attack · Q block · F jump attack · double-click to release",
                               "hud_hint_sword"),
@@ -373,13 +374,106 @@ def hud():
                 "garrisonButton": f"{stance_path}/Garrison", "defendButton": f"{stance_path}/Defend",
                 "attackButton": f"{stance_path}/Attack",
                 "tutorialMessage": "TutorialMessage", "tutorialMessageText": "TutorialMessage/Text",
-                "skipTutorialButton": "SkipTutorialButton", "swipeAnimation": "SwipeAnimation"}},
+                "skipTutorialButton": "SkipTutorialButton", "swipeAnimation": "SwipeAnimation", "inventoryHud": "Powers"}},
             {"type": "UserInterface", "fields": {"isJoystickTouch": False, "ClickButton": "Battlefield/ClickButton",
                                                  "backgroundScroll": "Battlefield", "playerStar": "PlayerStar",
                                                  "enemyStar": "EnemyStar"}},
         ],
         "children": children,
     }
+
+
+# ---- power bar ----------------------------------------------------------------------------
+
+CARD_W, CARD_H, CARD_GAP = 56, 64, 4
+
+
+def inventory_card():
+    """One power card: the item's picture (first child image), the radial cooldown overlay, the
+    mark shown once it has cast, and the count badge (the first text)."""
+    anim = {"type": "Animator", "fields": {
+        "defaultState": "Idle",
+        "states": [{"name": "Idle", "length": 1, "loop": True, "tracks": [
+                        {"target": ".", "property": "SCALE", "keys": [[0, 1, 1]]}]},
+                   {"name": "Activated", "length": 1, "loop": True, "tracks": [
+                        {"target": ".", "property": "SCALE", "keys": [[0, 0.94, 0.94]]}]}],
+        "transitions": [{"to": "Activated", "bool": "IsActivated", "value": True},
+                        {"to": "Idle", "bool": "IsActivated", "value": False}]}}
+    return {
+        "name": "InventoryCard",
+        "components": [
+            at([0.5, 0.5], [CARD_W, CARD_H], [0, 0]),
+            image(PANEL_EDGE, radius=10),
+            button([], highlightedColor=[1, 0.95, 0.8, 1], pressedColor=[0.7, 0.6, 0.45, 1]),
+            anim,
+            {"type": "InventoryCard", "fields": {"activated": "Activated", "cooldownImage": "Cooldown"}},
+        ],
+        "children": [
+            node("Picture", [fill(3), image(WHITE, "ROUNDED_RECTANGLE", radius=8, raycast=False)]),
+            node("Cooldown", [fill(3), image([0.03, 0.02, 0.05, 0.68], "ROUNDED_RECTANGLE", radius=8, raycast=False,
+                                             fillMethod="RADIAL_360", fillOrigin="TOP", fillClockwise=False,
+                                             fillAmount=0)]),
+            node("Activated", [at([0, 1], [18, 18], [1, -1], [0, 1]), icon("SPECIAL", GOLD, [0.85, 0.6, 0.1, 1])],
+                 active=False),
+            node("Count", [at([1, 0], [24, 19], [-1, 1], [1, 0]), image([0.12, 0.08, 0.05, 0.92], radius=8,
+                                                                        raycast=False)], [
+                node("Amount", [fill(), text("0", 14, WHITE)])]),
+        ],
+    }
+
+
+def power_bar():
+    tip = framed("Tooltip", at([0.5, 0], [420, 78], [0, 90], [0.5, 0]), [
+        node("Title", [rect([0, 1], [1, 1], [0.5, 1], [-24, 26], [0, -8]),
+                       text("", 19, GOLD, "MIDDLE_LEFT", term="MINER_GOLD_RUSH_TITLE")]),
+        node("Description", [rect([0, 0], [1, 1], [0.5, 1], [-24, -40], [0, -36]),
+                             {"type": "LocalizedText", "fields": {
+                                 "text": "", "termKey": "MINER_GOLD_RUSH_DESCRIPTION", "fontSize": 14,
+                                 "color": PARCHMENT, "alignment": "UPPER_LEFT", "bold": False, "wrap": True,
+                                 "raycastTarget": False}}]),
+    ], color=[0.1, 0.08, 0.06, 0.95], raycast=False, active=False)
+    blink = {"type": "Animator", "fields": {
+        "defaultState": "Idle",
+        "states": [{"name": "Idle", "length": 1, "loop": True, "tracks": []},
+                   {"name": "Blink", "length": 0.6, "next": "Idle", "tracks": [
+                       {"target": ".", "property": "SCALE",
+                        "keys": [[0, 1, 1], [0.12, 1.22, 1.22], [0.24, 0.96, 0.96], [0.36, 1.15, 1.15], [0.6, 1, 1]]}]}],
+        "transitions": [{"to": "Blink", "trigger": "Blink"}]}}
+    shop = node("ShopButton", [at([0.5, 0.5], [CARD_W, CARD_H], [0, 0]), image(PANEL_EDGE, radius=10),
+                               button([call("/Hud/Powers", "OpenShop")]), blink], [
+        node("Face", [fill(3), image([0.2, 0.42, 0.22, 1], radius=8, raycast=False)]),
+        node("Bar", [at([0.5, 0.5], [26, 7], [0, 6]), image(PARCHMENT, radius=3, raycast=False)]),
+        node("Post", [at([0.5, 0.5], [7, 26], [0, 6]), image(PARCHMENT, radius=3, raycast=False)]),
+        node("Label", [rect([0, 0], [1, 0], [0.5, 0], [0, 18], [0, 4]), text("Shop", 12, PARCHMENT, term="hud_shop")]),
+    ])
+    fold = node("Fold", [
+        at([0.5, 0.5], [CARD_W, CARD_H], [0, 0]),
+        {"type": "Toggle", "fields": {"isOn": True, "targetGraphic": "Powers/Content/Fold",
+                                      "graphic": "Powers/Content/Fold/On",
+                                      "onValueChanged": [call("/Hud/Powers", "Fold")],
+                                      "highlightedColor": [1, 0.97, 0.9, 1], "pressedColor": [0.75, 0.7, 0.6, 1]}},
+        image(PANEL_EDGE, radius=10),
+    ], [
+        node("Face", [fill(3), image([0.22, 0.17, 0.12, 1], radius=8, raycast=False)]),
+        node("On", [fill(3), image([0.42, 0.3, 0.12, 1], radius=8, raycast=False)]),
+        node("Icon", [at([0.5, 1], [30, 30], [0, -5], [0.5, 1]), icon("SPECIAL", GOLD, [0.85, 0.6, 0.1, 1])]),
+        node("Label", [rect([0, 0], [1, 0], [0.5, 0], [0, 18], [0, 4]), text("Powers", 12, PARCHMENT, term="hud_powers")]),
+    ])
+    content = node("Content", [
+        at([0.5, 0], [2 * (CARD_W + CARD_GAP) + 8, CARD_H + 12], [0, 0], [0.5, 0]),
+        image([0.08, 0.06, 0.05, 0.72], radius=14, raycast=False),
+        {"type": "HorizontalLayoutGroup", "fields": {"spacing": CARD_GAP, "padding": [6, 6, 6, 6],
+                                                     "childAlignment": "MIDDLE_CENTER"}},
+    ], [{"template": "Prefab/InventoryCard", "name": "CardTemplate"}, shop, fold])
+    return node("Powers", [
+        at([0.5, 0], [1280, 190], [0, 50], [0.5, 0]),
+        {"type": "HudInventory", "fields": {
+            "inventoryPrefab": "Powers/Content/CardTemplate", "content": "Powers/Content",
+            "shopButtonAnimator": "Powers/Content/ShopButton", "foldToggle": "Powers/Content/Fold",
+            "tooltip": "Powers/Tooltip", "tooltipTitle": "Powers/Tooltip/Title",
+            "tooltipDescription": "Powers/Tooltip/Description",
+            "cardWidth": CARD_W, "spacing": CARD_GAP, "trailingWidth": 2 * (CARD_W + CARD_GAP) + 8}},
+    ], [content, tip])
 
 
 # ---- pause menu ---------------------------------------------------------------------------
@@ -633,3 +727,4 @@ if __name__ == "__main__":
     write("Hud", hud())
     write("PauseMenu", pause_menu())
     write("StartOfGameScroll", start_scroll())
+    write("InventoryCard", inventory_card())

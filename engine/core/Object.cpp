@@ -106,6 +106,15 @@ int Object::SiblingIndex() const {
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void Object::SetSiblingIndex(int index) {
+    if (!parentObject) return;
+    auto& siblings = parentObject->childObjects;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    int n = static_cast<int>(siblings.size());
+    index = index < 0 ? 0 : (index > n ? n : index);
+    siblings.insert(siblings.begin() + index, this);
+}
+
 Object* Object::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
     size_t slash = path.find('/');

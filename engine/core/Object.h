@@ -74,6 +74,8 @@ public:
     void SetParent(Object* newParent, bool worldPositionStays = true);
     const std::vector<Object*>& children() const { return childObjects; }
     int SiblingIndex() const;
+    // Moves this object to that place among its siblings (clamped to the list; nothing for a root).
+    void SetSiblingIndex(int index);
     // A direct or deeper child by name path ("Panel/Button"), inactive ones included.
     Object* Find(std::string_view path) const;
     bool IsChildOf(const Object* ancestor) const;

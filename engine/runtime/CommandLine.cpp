@@ -100,6 +100,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.channel)) return result;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotPath)) return result;
+        } else if (a == "--give-items") {
+            if (!value(v)) return result;
+            unsigned n = 0;
+            if (!ParseUnsigned(v, n)) {
+                result.error = "--give-items takes a whole number, not '" + v + "'";
+                return result;
+            }
+            o.giveItems = n;
+        } else if (a == "--cast") {
+            if (!value(v)) return result;
+            o.casts.push_back(v);
         } else {
             result.error = "unknown option '" + a + "' (try --help)";
             return result;
@@ -129,6 +140,9 @@ std::string UsageText(const std::string& programName) {
            "  --channel NAME        distribution channel (default Google_Play)\n"
            "  --android             exercise the phone-only code paths\n"
            "  --dev                 developer shortcuts on\n"
+           "  --give-items N        (with --dev) N of each power item before the battle\n"
+           "  --cast SIDE:ITEM@S    (with --dev, repeatable) cast a power at game second S;\n"
+           "                        SIDE is player or computer, ITEM a shop item (HEAL)\n"
            "  --help, --version\n";
 }
 

@@ -24,6 +24,10 @@ struct RuntimeOptions {
     std::optional<double> seconds; // game seconds to run, then exit
     std::string screenshotPath;
     double screenshotAt = 0.0;
+    // Developer runs: how many of each power item to give before the battle (none when unset),
+    // and the casts to make, each "SIDE:ITEM@SECONDS" as given (the game reads them).
+    std::optional<unsigned> giveItems;
+    std::vector<std::string> casts;
 };
 
 struct ParseResult {

@@ -151,17 +151,20 @@ TEST_F(ShopDataTest, BuyingItems) {
     }
 }
 
-TEST_F(ShopDataTest, ConsumingAZeroCountFailsButStillReports) {
+// A refused consume used to report GEM_SPENT and CONSUME_ITEM although nothing was taken.
+TEST_F(ShopDataTest, ConsumingAZeroCountFailsAndReportsNothing) {
     ShopData::GiveItem(ShopItemType::HEAL, 1, false);
     events.reports.clear();
     EXPECT_TRUE(ShopData::ConsumeItem(ShopItemType::HEAL));
-    EXPECT_FALSE(ShopData::ConsumeItem(ShopItemType::HEAL));
-    ASSERT_EQ(events.reports.size(), 4u);
-    EXPECT_EQ(events.reports[2].event, "GEM_SPENT");
-    EXPECT_EQ(events.reports[2].value, "100");
-    EXPECT_EQ(events.reports[3].event, "CONSUME_ITEM");
-    EXPECT_EQ(events.reports[3].value, "HEAL");
+    ASSERT_EQ(events.reports.size(), 2u);
+    EXPECT_EQ(events.reports[0].event, "GEM_SPENT");
+    EXPECT_EQ(events.reports[0].value, "100");
+    EXPECT_EQ(events.reports[1].event, "CONSUME_ITEM");
+    EXPECT_EQ(events.reports[1].value, "HEAL");
     events.reports.clear();
+    EXPECT_FALSE(ShopData::ConsumeItem(ShopItemType::HEAL));
+    EXPECT_EQ(Count(ShopItemType::HEAL), 0);
+    EXPECT_TRUE(events.reports.empty());
     EXPECT_FALSE(ShopData::ConsumeItem(ShopItemType::THE_ELITE));
     EXPECT_TRUE(events.reports.empty());
 }

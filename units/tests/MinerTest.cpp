@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/data/ContentStore.h"
 #include "engine/data/Json.h"
+#include "powers/Spell.h"
 #include "units/AnimationTracks.h"
 #include "units/HitEffects.h"
 #include "units/Mine.h"
@@ -40,7 +41,7 @@ struct Sounds : battle::SoundHooks {
     int Count(const std::string& group) const { return static_cast<int>(std::count(played.begin(), played.end(), group)); }
 };
 
-struct GoldRush : battle::ActivePower {};
+struct GoldRush : powers::Spell {};
 
 struct IncomeTexts : battle::FeedbackHooks {
     std::vector<std::string> shown;

@@ -22,6 +22,16 @@ TEST(CommandLine, AcceptsEveryFlag) {
     EXPECT_FALSE(ParseCommandLine({"--headless"}).options.campaignSlot.has_value());
 }
 
+TEST(CommandLine, GiveItemsAndRepeatedCastsAreKeptInOrder) {
+    ParseResult r = ParseCommandLine({"--dev", "--give-items", "3", "--cast", "player:HEAL@10", "--cast", "computer:HEAL@20"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.giveItems, 3u);
+    ASSERT_EQ(r.options.casts.size(), 2u);
+    EXPECT_EQ(r.options.casts[0], "player:HEAL@10");
+    EXPECT_EQ(r.options.casts[1], "computer:HEAL@20");
+    EXPECT_FALSE(ParseCommandLine({}).options.giveItems.has_value());
+}
+
 TEST(CommandLine, BadArgumentsGiveOneClearLine) {
     struct Case {
         std::vector<std::string> args;
@@ -51,6 +61,8 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         // A picture after the run's end was silently never taken.
         {{"--seconds", "2", "--screenshot", "a.png", "--screenshot-at", "5"},
          "--screenshot-at 5 is after the run's end (--seconds 2)"},
+        {{"--give-items", "lots"}, "--give-items takes a whole number, not 'lots'"},
+        {{"--cast"}, "--cast needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
