@@ -1,11 +1,13 @@
 // Pictures of the battle HUD without the game runtime: the army view with a build queue, a
-// unit under direct control, the pause menu and the start scroll, each written as a PNG.
+// unit under direct control, the pause menu, the start scroll and the power bar with two
+// powers running and a tooltip, each written as a PNG.
 //   hud_shot [--level NAME] OUT_PREFIX      (writes OUT_PREFIX-army.png, -control.png, ...)
 #include "battle/Autoplay.h"
 #include "battle/GameController.h"
 #include "battle/Team.h"
 #include "control/ControlComponents.h"
 #include "control/HudController.h"
+#include "control/HudInventory.h"
 #include "control/UserInterface.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,12 +15,15 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/null/ScriptedInputSource.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderFactory.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextMetricsMeasure.h"
 #include "engine/ui/UiSystem.h"
+#include "progress/ProgressServices.h"
+#include "progress/ShopData.h"
 #include "units/Unit.h"
 
 #include <cstdio>
@@ -156,5 +161,30 @@ int main(int argc, char** argv) {
     hud->ShowStartScroll();
     frames(2);
     ok = Shot(engine, *render, prefix + "-scroll.png") && ok;
+    hud->HideStartScroll();
+    frames(2);
+
+    // The power bar with a stock of items in memory (nothing is saved), rage and haste cast.
+    engine::PlayerPrefs prefs;
+    progress::SetPlayerPrefs(&prefs);
+    progress::SetContentStore(&engine.content());
+    using progress::ShopItemType;
+    for (ShopItemType item : {ShopItemType::MINER_GOLD_RUSH, ShopItemType::BRANTOR_RAGE, ShopItemType::QUIVREL_RAIN,
+                              ShopItemType::PIKOVAR_MADNESS, ShopItemType::STATUE_TURRET, ShopItemType::LIGHTNING_STORM,
+                              ShopItemType::TRAINING_HASTE, ShopItemType::RAISE_GOLD, ShopItemType::HEAL})
+        progress::ShopData::GiveItem(item, 3, false);
+    if (auto* bar = control::HudInventory::instance) {
+        bar->UpdateInventory();
+        bar->UseItem(ShopItemType::BRANTOR_RAGE);
+        bar->UseItem(ShopItemType::TRAINING_HASTE);
+        frames(300);
+        bar->ShowTooltip(ShopItemType::LIGHTNING_STORM);
+        frames(2);
+        ok = Shot(engine, *render, prefix + "-powers.png") && ok;
+    } else {
+        ok = false;
+    }
+    progress::SetPlayerPrefs(nullptr);
+    progress::SetContentStore(nullptr);
     return ok ? 0 : 1;
 }
