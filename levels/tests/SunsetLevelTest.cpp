@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "levels/AmbushLevel.h"
 #include "levels/SunsetLevel.h"
+#include "powers/Spell.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
 #include "units/Statue.h"
@@ -19,7 +20,7 @@ using progress::ShopData;
 using progress::ShopItemType;
 
 // A power standing in for the gold rush of the power package.
-class StandInGoldRush : public battle::ActivePower {};
+class StandInGoldRush : public powers::Spell {};
 
 void KillArmy(battle::Team& side) {
     for (units::Unit* u : std::vector<units::Unit*>(side.units))
