@@ -13,7 +13,7 @@ void Component::SetEnabled(bool enabled) {
     if (owner) owner->engine().SetComponentEnabled(*this, enabled);
 }
 
-bool Component::isActiveAndEnabled() const { return isEnabled && !removed && owner->activeInHierarchy(); }
+bool Component::ObjectActive() const { return owner->activeInHierarchy(); }
 
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> action) {
     engine().AddInvoke(*this, name, seconds, -1.0f, std::move(action));

@@ -38,7 +38,7 @@ public:
 
     bool enabled() const { return isEnabled; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return isEnabled && !removed && ObjectActive(); }
     bool started() const { return hasStarted; }
 
     // Template fields. Called once, before Awake, with the whole template already built so
@@ -48,9 +48,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions mark the phase as unused by this component, so the engine's walks
+    // stop calling it there: an override must not call these.
+    virtual void FixedUpdate() { unusedPhases |= FIXED_PHASE; }
+    virtual void Update() { unusedPhases |= FRAME_PHASE; }
+    virtual void LateUpdate() { unusedPhases |= LATE_PHASE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -85,6 +87,7 @@ public:
     void StopAllRoutines();
 
 private:
+    bool ObjectActive() const;
     friend class Object;
     friend class Engine;
     Object* owner = nullptr;
@@ -94,6 +97,9 @@ private:
     bool enabledCalled = false; // OnEnable ran and OnDisable has not
     bool removed = false;       // Destroy was called on the component itself
     bool destroyCalled = false;
+    bool unregistered = false; // taken out of the engine's lists (it is being removed)
+    enum : unsigned char { FIXED_PHASE = 1, FRAME_PHASE = 2, LATE_PHASE = 4 };
+    unsigned char unusedPhases = 0; // phases whose base (empty) operation ran
     long creationIndex = 0;
 };
 

@@ -118,9 +118,63 @@ void Engine::DisableComponent(Component& c) {
     c.OnDisable();
 }
 
+namespace {
+using OrderKey = std::pair<long, long>;
+} // namespace
+
+// ---- type registries --------------------------------------------------------------------
+
+const Engine::TypeRegistry& Engine::Registry(std::type_index type, void* (*castTo)(Component&)) const {
+    auto it = typeRegistries.find(type);
+    if (it != typeRegistries.end()) return *it->second;
+    // First look-up of this type: one pass over what exists; from here on, additions and
+    // removals keep the list.
+    auto registry = std::make_unique<TypeRegistry>();
+    registry->castTo = castTo;
+    for (const auto& o : objectList)
+        for (const auto& c : o->componentList)
+            if (void* cast = castTo(*c)) registry->members.push_back({c.get(), cast});
+    return *typeRegistries.emplace(type, std::move(registry)).first->second;
+}
+
+void Engine::RegisterComponent(Component& c) {
+    const OrderKey key{c.owner->creationIndex, c.creationIndex};
+    for (auto& [type, registry] : typeRegistries) {
+        void* cast = registry->castTo(c);
+        if (!cast) continue;
+        auto& list = registry->members;
+        auto at = std::lower_bound(list.begin(), list.end(), key, [](const TypeEntry& e, const OrderKey& k) {
+            return OrderKey{e.component->owner->creationIndex, e.component->creationIndex} < k;
+        });
+        list.insert(at, TypeEntry{&c, cast});
+    }
+}
+
+void Engine::UnregisterComponent(Component& c) {
+    if (c.unregistered) return;
+    c.unregistered = true;
+    const OrderKey key{c.owner->creationIndex, c.creationIndex};
+    for (auto& [type, registry] : typeRegistries) {
+        auto& list = registry->members;
+        auto at = std::lower_bound(list.begin(), list.end(), key, [](const TypeEntry& e, const OrderKey& k) {
+            return OrderKey{e.component->owner->creationIndex, e.component->creationIndex} < k;
+        });
+        if (at != list.end() && at->component == &c) list.erase(at);
+    }
+    for (auto& order : phaseOrder) {
+        auto slot = std::lower_bound(order.begin(), order.end(), c.creationIndex,
+                                     [](const OrderSlot& e, long index) { return e.creationIndex < index; });
+        if (slot != order.end() && slot->component == &c) {
+            slot->component = nullptr;
+            orderHasGaps = true;
+        }
+    }
+}
+
 void Engine::ComponentAdded(Component& c) {
     c.creationIndex = nextCreationIndex++;
-    componentOrder.push_back(c.weak_from_this());
+    for (auto& order : phaseOrder) order.push_back({c.creationIndex, &c});
+    RegisterComponent(c);
     Object& o = *c.owner;
     if (o.suspended || !o.hierarchyActive) return;
     c.hasAwoken = true;
@@ -202,14 +256,28 @@ void Engine::RunStarts() {
     }
 }
 
-template <class F> void Engine::ForEachLiveComponent(F&& call) {
+template <class F> void Engine::WalkPhase(int phase, F&& call) {
+    static_assert(Component::FIXED_PHASE == 1u << FIXED_WALK && Component::FRAME_PHASE == 1u << FRAME_WALK &&
+                      Component::LATE_PHASE == 1u << LATE_WALK,
+                  "phase walk indices and the unused-phase bits agree");
     RunStarts();
-    const size_t count = componentOrder.size();
+    // Components created during the walk wait for the next phase. One removed during the walk
+    // reads as null; its memory is kept until the walk is over (see RemoveObjectNow). One whose
+    // class has nothing to do in the phase (the base operation ran) leaves the phase's list.
+    ++walkDepth;
+    const unsigned char unused = static_cast<unsigned char>(1u << phase);
+    std::vector<OrderSlot>& order = phaseOrder[static_cast<size_t>(phase)];
+    const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Component> c = componentOrder[i].lock();
-        if (!c || !c->hasStarted || !c->isActiveAndEnabled()) continue;
+        Component* c = order[i].component;
+        if (!c || !c->hasStarted || !c->isEnabled || c->removed || !c->owner->hierarchyActive) continue;
         call(*c);
+        if ((c->unusedPhases & unused) && order[i].component == c) {
+            order[i].component = nullptr;
+            orderHasGaps = true;
+        }
     }
+    --walkDepth;
 }
 
 // ---- the frame ------------------------------------------------------------------------
@@ -218,7 +286,7 @@ void Engine::RunPhysicsStep() {
     clock.inFixedStep = true;
     clock.time = clock.fixedTime;
     clock.deltaTime = clock.fixedDeltaTime;
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    WalkPhase(FIXED_WALK, [](Component& c) { c.FixedUpdate(); });
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->PhysicsStep(*this, clock.fixedDeltaTime);
     ++clock.fixedStepCount;
     clock.inFixedStep = false;
@@ -253,7 +321,7 @@ void Engine::Frame(float realSeconds) {
     clock.timeSinceLevelLoad = static_cast<float>(sinceLoadClock);
 
     messageBus.Deliver(*this);
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    WalkPhase(FRAME_WALK, [](Component& c) { c.Update(); });
 
     for (size_t i = 0; i < delayedDestroys.size();) {
         if (delayedDestroys[i].first <= clock.time + TIMER_EPSILON) {
@@ -266,7 +334,7 @@ void Engine::Frame(float realSeconds) {
     }
     RunInvokes();
     RunRoutines(false);
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    WalkPhase(LATE_WALK, [](Component& c) { c.LateUpdate(); });
 
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->Draw(*this);
     RunRoutines(true);
@@ -456,6 +524,11 @@ void Engine::RemoveObjectNow(Object& o) {
     }
     o.hierarchyActive = false;
     o.teardownDone = true;
+    for (const auto& c : o.componentList) UnregisterComponent(*c);
+    // Inside a phase walk (a scene unloaded from a component's own call) the components stay
+    // alive until the walk is over.
+    if (walkDepth > 0)
+        for (auto& c : o.componentList) graveyard.push_back(std::move(c));
     o.componentList.clear();
 }
 
@@ -482,6 +555,8 @@ void Engine::CollectRemovals() {
                 }
                 CancelInvokes(*c, nullptr);
                 StopRoutines(*c);
+                UnregisterComponent(*c);
+                if (walkDepth > 0) graveyard.push_back(c);
                 auto& list = o.componentList;
                 auto at = std::find(list.begin(), list.end(), c);
                 if (at != list.end()) list.erase(at);
@@ -491,9 +566,14 @@ void Engine::CollectRemovals() {
     objectList.erase(std::remove_if(objectList.begin(), objectList.end(),
                                     [](const std::shared_ptr<Object>& o) { return o->teardownDone; }),
                      objectList.end());
-    componentOrder.erase(std::remove_if(componentOrder.begin(), componentOrder.end(),
-                                        [](const std::weak_ptr<Component>& c) { return c.expired(); }),
-                         componentOrder.end());
+    if (walkDepth == 0) {
+        if (orderHasGaps) {
+            for (auto& order : phaseOrder)
+                std::erase_if(order, [](const OrderSlot& e) { return e.component == nullptr; });
+            orderHasGaps = false;
+        }
+        graveyard.clear();
+    }
     routines.erase(std::remove_if(routines.begin(), routines.end(),
                                   [](const std::unique_ptr<RoutineRecord>& r) { return !r->handle && !r->running; }),
                    routines.end());

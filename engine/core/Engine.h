@@ -19,12 +19,14 @@
 #include "engine/core/Time.h"
 #include "engine/data/ContentStore.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -90,21 +92,29 @@ public:
     Object* Find(std::string_view nameOrPath) const;
     Object* FindWithTag(std::string_view tag) const;
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    // Type look-ups cost what they return: each type asked for gets a list of its components,
+    // kept up to date as components are added and removed (one cast per component and type,
+    // when the component is added; none per look-up). Creation order of the objects, then
+    // the order of the components on each object.
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& o : objectList) {
-            if (o->destroyed || (!includeInactive && !o->hierarchyActive)) continue;
-            if (T* t = o->GetComponent<T>()) return t;
-        }
+        for (const TypeEntry& e : TypeList<T>().members)
+            if (Listed(*e.component, includeInactive)) return static_cast<T*>(e.cast);
         return nullptr;
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto& o : objectList) {
-            if (o->destroyed || (!includeInactive && !o->hierarchyActive)) continue;
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
-        }
+        FindObjectsOfType(out, includeInactive);
         return out;
     }
+    // The same into a caller's buffer (cleared first), so a per-frame look-up allocates nothing.
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        for (const TypeEntry& e : TypeList<T>().members)
+            if (Listed(*e.component, includeInactive)) out.push_back(static_cast<T*>(e.cast));
+    }
+    // How many components of the type exist (active or not, not yet removed at the end of the
+    // frame); for tests of the registry.
+    template <class T> size_t RegisteredCount() const { return TypeList<T>().members.size(); }
     size_t ObjectCount() const { return objectList.size(); }
 
     // ---- the loop -------------------------------------------------------------------
@@ -166,8 +176,32 @@ private:
         bool suspendedAtEnd = false;
     };
 
+    struct TypeEntry {
+        Component* component;
+        void* cast; // the component as the registry's type
+    };
+    struct TypeRegistry {
+        void* (*castTo)(Component&) = nullptr; // null when the component is not of the type
+        std::vector<TypeEntry> members;        // sorted by OrderKey
+    };
+    template <class T> static void* CastTo(Component& c) { return static_cast<void*>(dynamic_cast<T*>(&c)); }
+    template <class T> const TypeRegistry& TypeList() const {
+        // One registry per type for the life of the engine; the pointer is cached per engine
+        // in the map, looked up by the type's id.
+        return Registry(std::type_index(typeid(T)), &CastTo<T>);
+    }
+    const TypeRegistry& Registry(std::type_index type, void* (*castTo)(Component&)) const;
+    static bool Listed(const Component& c, bool includeInactive) {
+        const Object& o = *c.owner;
+        return !c.removed && !o.destroyed && (includeInactive || o.hierarchyActive);
+    }
+    void RegisterComponent(Component& c);
+    void UnregisterComponent(Component& c);
+
     void RunStarts();
-    template <class F> void ForEachLiveComponent(F&& call);
+    // Phase indices match the Component's unused-phase bits (1 << phase).
+    enum { FIXED_WALK = 0, FRAME_WALK = 1, LATE_WALK = 2 };
+    template <class F> void WalkPhase(int phase, F&& call);
     void RunPhysicsStep();
     void RunInvokes();
     void RunRoutines(bool endOfFrame);
@@ -190,7 +224,18 @@ private:
     std::vector<EngineSystem*> systems;
 
     std::vector<std::shared_ptr<Object>> objectList;      // creation order
-    std::vector<std::weak_ptr<Component>> componentOrder; // creation order
+    // Per phase (FixedUpdate, Update, LateUpdate), the components that may act in it, in
+    // creation order. Removed ones are set to null (before they are freed) and squeezed out at
+    // the end of the frame, outside any walk.
+    struct OrderSlot {
+        long creationIndex;
+        Component* component;
+    };
+    std::array<std::vector<OrderSlot>, 3> phaseOrder;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypeRegistry>> typeRegistries;
+    std::vector<std::shared_ptr<Component>> graveyard;
+    int walkDepth = 0;
+    bool orderHasGaps = false;
     std::vector<std::weak_ptr<Component>> pendingStarts;  // enabled, Start not yet run
     std::vector<InvokeRecord> invokes;
     std::vector<std::unique_ptr<RoutineRecord>> routines;

@@ -1,0 +1,120 @@
+// The engine's per-type component lists and phase walks: look-ups answer as a scan of every
+// object would (creation order, inactive and removed ones left out), and a component whose
+// class has nothing to do in a phase stops being called there.
+#include "engine/core/Engine.h"
+#include "engine/core/tests/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+class Marker : public Component {
+public:
+    int id = 0;
+};
+class SpecialMarker : public Marker {};
+// A second base: look-ups by an interface that is not a component work too.
+class Noisy {
+public:
+    virtual ~Noisy() = default;
+};
+class NoisyMarker : public Marker, public Noisy {};
+
+class Counter : public Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+std::vector<int> Ids(const std::vector<Marker*>& found) {
+    std::vector<int> out;
+    for (const Marker* m : found) out.push_back(m->id);
+    return out;
+}
+
+TEST(Registry, LookupsFollowObjectCreationThenComponentOrder) {
+    Engine engine;
+    Object* a = engine.CreateObject("a");
+    Object* b = engine.CreateObject("b");
+    b->AddComponent<Marker>()->id = 2;
+    // Added later, but to the older object: it comes first, as a scan of the objects finds it.
+    a->AddComponent<SpecialMarker>()->id = 1;
+    a->AddComponent<Marker>()->id = 11;
+    EXPECT_EQ(Ids(engine.FindObjectsOfType<Marker>()), (std::vector<int>{1, 11, 2}));
+    EXPECT_EQ(engine.FindObjectsOfType<SpecialMarker>().size(), 1u);
+    EXPECT_EQ(engine.FindObjectOfType<Marker>()->id, 1);
+}
+
+TEST(Registry, TypeFirstAskedForAfterItsComponentsExistFindsThem) {
+    Engine engine;
+    engine.CreateObject("x")->AddComponent<NoisyMarker>()->id = 5;
+    auto noisy = engine.FindObjectsOfType<Noisy>();
+    ASSERT_EQ(noisy.size(), 1u);
+    EXPECT_EQ(dynamic_cast<NoisyMarker*>(noisy[0])->id, 5);
+    engine.CreateObject("y")->AddComponent<NoisyMarker>()->id = 6;
+    EXPECT_EQ(engine.FindObjectsOfType<Noisy>().size(), 2u);
+}
+
+TEST(Registry, InactiveDestroyedAndRemovedAreLeftOut) {
+    Engine engine;
+    Object* hidden = engine.CreateObject("hidden");
+    hidden->AddComponent<Marker>()->id = 1;
+    Object* gone = engine.CreateObject("gone");
+    gone->AddComponent<Marker>()->id = 2;
+    Object* kept = engine.CreateObject("kept");
+    Marker* dropped = kept->AddComponent<Marker>();
+    dropped->id = 3;
+    kept->AddComponent<Marker>()->id = 4;
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>().size(), 4u);
+
+    hidden->SetActive(false);
+    engine.Destroy(gone);
+    engine.Destroy(dropped);
+    // Before the end of the frame: marked ones already read as gone.
+    EXPECT_EQ(Ids(engine.FindObjectsOfType<Marker>()), (std::vector<int>{4}));
+    EXPECT_EQ(Ids(engine.FindObjectsOfType<Marker>(true)), (std::vector<int>{1, 4}));
+    engine.Frame(Time::FIXED_DELTA);
+    EXPECT_EQ(engine.RegisteredCount<Marker>(), 2u);
+    hidden->SetActive(true);
+    EXPECT_EQ(Ids(engine.FindObjectsOfType<Marker>()), (std::vector<int>{1, 4}));
+}
+
+TEST(Registry, BufferFormIsClearedFirst) {
+    Engine engine;
+    engine.CreateObject("a")->AddComponent<Marker>();
+    std::vector<Marker*> buffer{nullptr, nullptr, nullptr};
+    engine.FindObjectsOfType(buffer);
+    EXPECT_EQ(buffer.size(), 1u);
+}
+
+TEST(Registry, PhaseWithoutAnOverrideIsNotWalkedAgainButOthersStillAre) {
+    Engine engine;
+    Object* o = engine.CreateObject("o");
+    Marker* idle = o->AddComponent<Marker>();
+    Counter* counter = o->AddComponent<Counter>();
+    testing::RunFrames(engine, 3);
+    EXPECT_EQ(counter->updates, 3);
+    // Removing the idle one after it left the walks does not disturb the others.
+    engine.Destroy(idle);
+    testing::RunFrames(engine, 2);
+    EXPECT_EQ(counter->updates, 5);
+}
+
+TEST(Registry, SceneUnloadedFromInsideAnUpdateKeepsTheWalkSafe) {
+    // Regression guard: the walks hold plain pointers; objects removed mid-walk must stay
+    // alive until the walk is over.
+    class Unloader : public Component {
+    public:
+        void Update() override { engine().UnloadSceneObjects(); }
+    };
+    Engine engine;
+    engine.CreateObject("first")->AddComponent<Unloader>();
+    Counter* later = engine.CreateObject("second")->AddComponent<Counter>();
+    (void)later;
+    testing::RunFrames(engine, 2);
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+} // namespace
+} // namespace engine
