@@ -51,25 +51,51 @@ void RenderSystem::RequestScreenshot(std::string path, std::function<void(bool)>
 
 void RenderSystem::Collect(DrawList& list) {
     list.Clear();
-    for (RendererComponent* r : owner.FindObjectsOfType<RendererComponent>())
+    owner.FindObjectsOfType(renderers);
+    for (RendererComponent* r : renderers)
         if (r->isActiveAndEnabled()) r->CollectDraws(list);
     // A source may remove itself while drawing; walk a copy.
-    std::vector<DrawSource*> current = sources;
-    for (DrawSource* source : current)
+    sourcesNow = sources;
+    for (DrawSource* source : sourcesNow)
         if (std::find(sources.begin(), sources.end(), source) != sources.end()) source->CollectDraws(list);
-    Sort(list.Commands());
+    Sort(list.Commands(), sortScratch);
 }
 
 void RenderSystem::Sort(std::vector<DrawCommand>& commands) {
-    std::sort(commands.begin(), commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
+    SortScratch scratch;
+    Sort(commands, scratch);
+}
+
+void RenderSystem::Sort(std::vector<DrawCommand>& commands, SortScratch& scratch) {
+    // Small keys are sorted, then each command moves once into its place: a sort of the
+    // commands themselves would move every one of them many times.
+    auto& keys = scratch.keys;
+    keys.clear();
+    keys.reserve(commands.size());
+    bool inOrder = true;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        keys.push_back({c.sortingLayer, c.orderInLayer, -c.z, c.sequence, i});
+    }
+    auto less = [](const SortScratch::Key& a, const SortScratch::Key& b) {
         // Higher z is farther away and draws first.
-        return std::tie(a.sortingLayer, a.orderInLayer, b.z, a.sequence) <
-               std::tie(b.sortingLayer, b.orderInLayer, a.z, b.sequence);
-    });
+        return std::tie(a.sortingLayer, a.orderInLayer, a.depth, a.sequence) <
+               std::tie(b.sortingLayer, b.orderInLayer, b.depth, b.sequence);
+    };
+    for (size_t i = 1; i < keys.size() && inOrder; ++i) inOrder = !less(keys[i], keys[i - 1]);
+    if (inOrder) return;
+    std::sort(keys.begin(), keys.end(), less);
+    auto& sorted = scratch.sorted;
+    sorted.clear();
+    sorted.reserve(commands.size());
+    for (const SortScratch::Key& k : keys) sorted.push_back(std::move(commands[k.index]));
+    commands.swap(sorted);
+    sorted.clear();
 }
 
 void RenderSystem::Draw(Engine& engine) {
     (void)engine;
+    if (drawOnlyForScreenshots && screenshotPath.empty()) return;
     Collect(lastList);
     backEnd->BeginFrame();
     backEnd->Render(lastList, MainView());

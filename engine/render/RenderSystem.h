@@ -17,6 +17,7 @@
 namespace engine {
 
 class Camera;
+class RendererComponent;
 class TextMetrics;
 
 // Anything that draws without being a renderer component (the UI toolkit, skeletons drawn by
@@ -46,12 +47,30 @@ public:
     // Cameras call this when they are enabled or disabled.
     void CamerasChanged() { camerasChanged = true; }
 
+    // Headless runs set this: frames are then drawn only when a screenshot is due, so a run
+    // with nobody looking builds, sorts and hands over no draw list at all.
+    void SetDrawOnlyForScreenshots(bool on) { drawOnlyForScreenshots = on; }
+    bool drawsOnlyForScreenshots() const { return drawOnlyForScreenshots; }
+
     // Saves the next rendered frame as a PNG; `done` (optional) hears whether it worked.
     void RequestScreenshot(std::string path, std::function<void(bool)> done = {});
 
     // Collects and sorts this frame's commands without rendering.
     void Collect(DrawList& list);
     static void Sort(std::vector<DrawCommand>& commands);
+    // What Sort needs besides the list, kept by a caller that sorts every frame.
+    struct SortScratch {
+        struct Key {
+            int sortingLayer;
+            int orderInLayer;
+            float depth; // -z: farther (higher z) first
+            long sequence;
+            size_t index;
+        };
+        std::vector<Key> keys;
+        std::vector<DrawCommand> sorted;
+    };
+    static void Sort(std::vector<DrawCommand>& commands, SortScratch& scratch);
     // The sorted list of the last frame drawn.
     const DrawList& LastDrawList() const { return lastList; }
 
@@ -69,6 +88,10 @@ private:
     DrawList lastList;
     Handle<Camera> mainCamera;
     bool camerasChanged = true;
+    bool drawOnlyForScreenshots = false;
+    std::vector<RendererComponent*> renderers; // reused frame to frame
+    std::vector<DrawSource*> sourcesNow;
+    SortScratch sortScratch;
     std::string screenshotPath;
     std::function<void(bool)> screenshotDone;
 };

@@ -70,6 +70,8 @@ bool Runtime::Init(const std::string& firstScene, std::string& error) {
     // A headless screenshot needs real pixels: the offscreen software renderer draws them.
     renderSettings.pixelsWhenHeadless = !opts.screenshotPath.empty();
     RenderSystem* render = e.Set<RenderSystem>(CreateRenderSystem(e, opts.headless, renderSettings));
+    // Headless without a screenshot nobody sees a frame: none is collected, sorted or drawn.
+    if (render && opts.headless && opts.screenshotPath.empty()) render->SetDrawOnlyForScreenshots(true);
     // Layout measures text with the same font metrics the drawing uses, headless too.
     if (render && render->textMetrics()) ui->SetTextMeasure(std::make_shared<TextMetricsMeasure>(*render->textMetrics()));
     e.Set<Localization>(std::make_shared<Localization>(e.content()));

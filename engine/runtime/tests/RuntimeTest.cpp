@@ -1,6 +1,9 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/core/Templates.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RendererComponent.h"
+#include "engine/render/null/NullRenderer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -51,6 +54,36 @@ TEST_F(RuntimeTest, HeadlessRunOfFiveSecondsTakes250PhysicsSteps) {
     // The scene is built at the end of the first frame, which is shorter than a step.
     EXPECT_EQ(StepCount::steps, 250);
     EXPECT_TRUE(fs::exists(root / "data" / "prefs.json")) << "preferences are saved on quit";
+}
+
+// A shape in the scene, so that a frame drawn would have something in it.
+class Dot : public RendererComponent {
+protected:
+    void AppendDraws(std::vector<DrawCommand>& out) override { out.push_back(DrawList::Circle({0, 0}, 1, Color::White())); }
+};
+
+TEST_F(RuntimeTest, HeadlessRunWithoutAScreenshotDrawsNothing) {
+    ComponentRegistry::Global().Register<Dot>("Dot");
+    std::ofstream(root / "content" / "Scenes" / "Dotted.json")
+        << R"({"objects": [{"name": "Dot", "components": [{"type": "Dot"}]}]})";
+    RuntimeOptions o = Options();
+    o.seconds = 1.0;
+    Runtime runtime(o);
+    std::string error;
+    ASSERT_TRUE(runtime.Init("Dotted", error)) << error;
+    EXPECT_EQ(runtime.Run(), 0);
+    auto* render = runtime.engine().Get<RenderSystem>();
+    ASSERT_NE(render, nullptr);
+    EXPECT_TRUE(render->drawsOnlyForScreenshots());
+    auto* null = dynamic_cast<NullRenderer*>(&render->renderer());
+    ASSERT_NE(null, nullptr);
+    EXPECT_EQ(null->FramesRendered(), 0);
+    EXPECT_EQ(render->LastDrawList().Size(), 0u);
+    // Asked for a screenshot, the same back end is handed that frame.
+    render->RequestScreenshot((root / "shot.png").string());
+    runtime.Frame();
+    EXPECT_EQ(null->FramesRendered(), 1);
+    EXPECT_EQ(null->CountOf(DrawKind::CIRCLE), 1);
 }
 
 TEST_F(RuntimeTest, MissingSceneOrContentIsRefusedWithOneLine) {
