@@ -133,13 +133,17 @@ void CanvasGroup::Configure(const Fields& fields) {
 
 std::vector<Canvas*> DrawingCanvasesBottomFirst(const Engine& engine) {
     std::vector<Canvas*> out;
-    for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && (c->overrideSorting || c->isRootCanvas())) out.push_back(c);
+    DrawingCanvasesBottomFirst(engine, out);
+    return out;
+}
+
+void DrawingCanvasesBottomFirst(const Engine& engine, std::vector<Canvas*>& out) {
+    engine.FindObjectsOfType(out);
+    std::erase_if(out, [](Canvas* c) { return !c->isActiveAndEnabled() || !(c->overrideSorting || c->isRootCanvas()); });
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingLayerIndex() != b->sortingLayerIndex()) return a->sortingLayerIndex() < b->sortingLayerIndex();
         return a->sortingOrder < b->sortingOrder;
     });
-    return out;
 }
 
 void LayoutTree(Object& object) {
@@ -150,12 +154,18 @@ void LayoutTree(Object& object) {
 }
 
 void LayoutCanvases(Engine& engine, Vec2 screenSize) {
-    for (Canvas* c : engine.FindObjectsOfType<Canvas>()) {
+    // The list's buffer is kept between passes (taken, so that a nested pass gets its own).
+    static thread_local std::vector<Canvas*> spare;
+    std::vector<Canvas*> canvases;
+    canvases.swap(spare);
+    engine.FindObjectsOfType(canvases);
+    for (Canvas* c : canvases) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         if (c->renderMode == RenderMode::SCREEN_SPACE) c->PlaceOnScreen(screenSize);
         else RectOf(c->object()).SetPlacedByCanvas(false);
         LayoutTree(c->object());
     }
+    canvases.swap(spare);
 }
 
 bool GroupsAllowInteraction(const Object& object) {

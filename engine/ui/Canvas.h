@@ -82,6 +82,7 @@ class RectMask2D : public Component {};
 
 // The canvases that draw, bottom first: by sorting layer, then order, then creation.
 std::vector<Canvas*> DrawingCanvasesBottomFirst(const Engine& engine);
+void DrawingCanvasesBottomFirst(const Engine& engine, std::vector<Canvas*>& out);
 // Lays out every active canvas tree top-down (canvas placement, rectangles, layout groups).
 void LayoutCanvases(Engine& engine, Vec2 screenSize = UI_SCREEN_SIZE);
 // Lays out one subtree top-down.

@@ -96,6 +96,7 @@ void EventSystem::UpdateEnter(Pointer& p, Object* newEnter) {
 }
 
 void EventSystem::Move(Pointer& p, Vec2 position) {
+    p.placed = true;
     p.data.delta = position - p.data.position;
     p.data.position = position;
     std::vector<RaycastHit> hits = RaycastAll(position);
@@ -186,6 +187,8 @@ void EventSystem::Feed(const PointerEvent& event) {
         Down(p);
         break;
     case PointerPhase::MOVE:
+        // A pointer that stayed where it was casts no ray (the mouse reports every frame).
+        if (p.placed && event.position == p.data.position) break;
         Move(p, event.position);
         break;
     case PointerPhase::UP:

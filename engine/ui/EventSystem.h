@@ -64,6 +64,7 @@ private:
         bool eligibleForClick = false;
         bool endedThisFrame = false;
         bool mouse = false;
+        bool placed = false; // a position was hit-tested
     };
 
     void Move(Pointer& p, Vec2 position);

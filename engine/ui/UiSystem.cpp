@@ -61,15 +61,23 @@ void UiSystem::BeginFrame(Engine&) {
     if (pointerSource) pointerSource(pending);
     else if (const InputSystem* input = owner.Get<InputSystem>()) PointerEventsFromInput(*input, pending);
     for (const PointerEvent& e : pending) eventSystem.Feed(e);
-    LayoutCanvases(owner);
+    // What the handlers changed is laid out before the frame's game code reads it.
+    if (!pending.empty()) LayoutCanvases(owner);
 }
 
-void UiSystem::Draw(Engine&) { LayoutCanvases(owner); }
+void UiSystem::Draw(Engine&) {
+    LayoutCanvases(owner);
+    laidOutFrame = owner.time().frameCount;
+}
 
 void UiSystem::CollectDraws(DrawList& list) {
-    LayoutCanvases(owner);
-    for (Selectable* s : owner.FindObjectsOfType<Selectable>()) s->ApplyTint();
-    for (Canvas* canvas : DrawingCanvasesBottomFirst(owner)) {
+    // Within the frame's drawing the layout of the UI system's own Draw phase is current;
+    // a collection from outside a frame (a tool, a test) lays out first.
+    if (!owner.InFrame() || laidOutFrame != owner.time().frameCount) LayoutCanvases(owner);
+    owner.FindObjectsOfType(selectables);
+    for (Selectable* s : selectables) s->ApplyTint();
+    DrawingCanvasesBottomFirst(owner, canvases);
+    for (Canvas* canvas : canvases) {
         UiDrawContext context{list, DrawSpace::SCREEN, 0, 0, 1.0f, false, {}, UI_SCREEN_SIZE, nullptr};
         context.space = canvas->renderMode == RenderMode::SCREEN_SPACE ? DrawSpace::SCREEN : DrawSpace::WORLD;
         context.sortingLayer = canvas->sortingLayerIndex();

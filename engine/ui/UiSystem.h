@@ -77,6 +77,10 @@ private:
     PointerSource pointerSource;
     std::vector<PointerEvent> pending;
     RenderSystem* drawingWith = nullptr;
+    long laidOutFrame = -1;
+    // Reused frame to frame.
+    std::vector<class Selectable*> selectables;
+    std::vector<class Canvas*> canvases;
 };
 
 // Creates the service and stores it (and its event system) in the engine.
