@@ -61,7 +61,12 @@ bool AnimationTracks::CopyClip(const std::string& from, const std::string& newNa
 }
 
 void AnimationTracks::SetSkin(const std::string& name) {
-    if (skeletonAnimation && skeletonAnimation->skeleton()) skeletonAnimation->skeleton()->SetSkin(name);
+    // Posing resolves attachments through the skin it finds: the order does not matter.
+    if (engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeletonUnposed() : nullptr) sk->SetSkin(name);
+}
+
+float AnimationTracks::BoneWorldRotation(const std::string& bone) const {
+    return skeletonAnimation ? skeletonAnimation->BoneWorldRotation(bone) : 0.0f;
 }
 
 bool AnimationTracks::SetAttachment(const std::string& slot, const std::string& attachment) {
@@ -79,7 +84,7 @@ std::string AnimationTracks::GetAttachment(const std::string& slot) const {
 }
 
 bool AnimationTracks::HasSlot(const std::string& slot) const {
-    engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeleton() : nullptr;
+    engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeletonUnposed() : nullptr;
     return sk && sk->FindSlot(slot);
 }
 
@@ -122,12 +127,14 @@ void AnimationTracks::SetTimeScale(float value) {
     if (engine::AnimationState* s = State()) s->timeScale = value;
 }
 
+// Mirroring only enters the world transforms, which posing recomputes: no pose needed.
 float AnimationTracks::ScaleX() const {
-    return skeletonAnimation && skeletonAnimation->skeleton() ? skeletonAnimation->skeleton()->scaleX : 1.0f;
+    engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeletonUnposed() : nullptr;
+    return sk ? sk->scaleX : 1.0f;
 }
 
 void AnimationTracks::SetScaleX(float value) {
-    if (skeletonAnimation && skeletonAnimation->skeleton()) skeletonAnimation->skeleton()->scaleX = value;
+    if (engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeletonUnposed() : nullptr) sk->scaleX = value;
 }
 
 } // namespace units

@@ -4,6 +4,7 @@
 // Timing and events are the skeletal animation's; this only names them in the unit's terms
 // and keeps extra animations built at run time (the arms-only run).
 #include "engine/animation/AnimationState.h"
+#include "engine/base/Vec.h"
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -49,6 +50,9 @@ public:
     // The bone's origin in the battle's world (through the object's transform and mirror);
     // the object's position when the bone does not exist.
     engine::Vec2 BoneWorldPosition(const std::string& bone) const;
+    // The world rotation of the bone's x axis in degrees (0 when the bone does not exist).
+    // Bones are posed on demand: reading one poses the skeleton first when a pose is due.
+    float BoneWorldRotation(const std::string& bone) const;
     // Poses the skeleton from a named animation at a time (replacing the keyed values, the
     // animation looping, no events), as a hand-set pose over the tracks' own.
     bool PoseFromAnimation(const std::string& name, float seconds);

@@ -3,7 +3,10 @@
 #include "engine/animation/SkeletonDraw.h"
 #include "engine/animation/SkeletonJson.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/core/Engine.h"
+
+#include <cmath>
 
 
 namespace engine {
@@ -40,18 +43,52 @@ void SkeletonAnimation::Update() {
     if (!skeletonInstance) return;
     const Time& t = engine().time();
     animationState->Update(unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+    poseDue = true;
+}
+
+void SkeletonAnimation::UpdatePose() const {
+    if (!poseDue || !skeletonInstance) return;
+    poseDue = false;
     animationState->Apply(*skeletonInstance);
     skeletonInstance->UpdateWorldTransform();
 }
 
 Vec2 SkeletonAnimation::BoneWorldPosition(std::string_view boneName) const {
-    const Bone* bone = skeletonInstance ? skeletonInstance->FindBone(boneName) : nullptr;
+    const Skeleton* posed = skeleton();
+    const Bone* bone = posed ? posed->FindBone(boneName) : nullptr;
     if (!bone) return transform().position().XY();
     return transform().TransformPoint(bone->WorldPosition());
 }
 
+float SkeletonAnimation::BoneWorldRotation(std::string_view boneName) const {
+    const Skeleton* posed = skeleton();
+    const Bone* bone = posed ? posed->FindBone(boneName) : nullptr;
+    if (!bone) return 0.0f;
+    // Through the object's transform: the bone's x axis as a world direction.
+    WorldFrame frame = WorldFrame::Of(transform());
+    Vec2 axis{bone->a, bone->c};
+    Vec2 world = frame.xAxis * axis.x + frame.yAxis * axis.y;
+    return std::atan2(world.y, world.x) * RAD_TO_DEG;
+}
+
+bool SkeletonAnimation::PoseFromAnimation(std::string_view animation, float seconds, bool loopIt) {
+    if (!skeletonInstance) return false;
+    auto clip = skeletonInstance->data().FindAnimation(animation);
+    if (!clip) return false;
+    PoseFromAnimation(*clip, seconds, loopIt);
+    return true;
+}
+
+void SkeletonAnimation::PoseFromAnimation(const Animation& animation, float seconds, bool loopIt) {
+    if (!skeletonInstance) return;
+    UpdatePose();
+    animation.Apply(*skeletonInstance, seconds, loopIt);
+    skeletonInstance->UpdateWorldTransform();
+}
+
 void SkeletonAnimation::AppendDraws(std::vector<DrawCommand>& out) {
     if (!skeletonInstance) return;
+    UpdatePose();
     // Bones set by hand after the frame's update (an aim bone, a reset pose) show as they are.
     skeletonInstance->UpdateWorldTransform();
     AppendSkeletonDraws(*skeletonInstance, WorldFrame::Of(transform()), out);

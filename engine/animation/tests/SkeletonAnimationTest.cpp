@@ -190,5 +190,43 @@ TEST(SkeletonAnimationTest, RenderSystemCollectsItAsTheObjectsRenderer) {
     EXPECT_EQ(render->LastDrawList().Size(), 0u);
 }
 
+TEST(SkeletonAnimationTest, PosesOnlyWhenTheSkeletonIsReadOrDrawn) {
+    Engine engine;
+    SkeletonAnimation* figure = AddTestFigure(engine, "swing", false);
+    for (int i = 0; i < 25; ++i) engine.Frame(0.02f);
+    // The state moved on; nothing read or drew the skeleton, so the pose waits.
+    EXPECT_TRUE(figure->poseIsDue());
+    EXPECT_NEAR(figure->skeletonUnposed()->FindBone("arm")->rotation, 0.0f, 1e-4f);
+    // Reading a bone poses it, world transforms included.
+    Vec2 hand = figure->BoneWorldPosition("forearm");
+    EXPECT_FALSE(figure->poseIsDue());
+    EXPECT_NEAR(figure->skeletonUnposed()->FindBone("arm")->rotation, 45.0f, 1e-3f);
+    EXPECT_NEAR(hand.x, 0.5f + 0.35355f, 1e-4f);
+    EXPECT_NEAR(hand.y, 1.0f + 0.35355f, 1e-4f);
+    EXPECT_NEAR(figure->BoneWorldRotation("arm"), 45.0f, 1e-3f);
+}
+
+TEST(SkeletonAnimationTest, BoneRotationFollowsTheMirroredObject) {
+    Engine engine;
+    SkeletonAnimation* figure = AddTestFigure(engine, "swing", false);
+    figure->transform().localScale = {-1.0f, 1.0f, 1.0f};
+    for (int i = 0; i < 25; ++i) engine.Frame(0.02f);
+    EXPECT_NEAR(figure->BoneWorldRotation("arm"), 135.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(figure->BoneWorldRotation("no such bone"), 0.0f);
+}
+
+TEST(SkeletonAnimationTest, PoseFromAnAnimationAtATimeWithoutTouchingTheState) {
+    Engine engine;
+    SkeletonAnimation* figure = AddTestFigure(engine, "swing", false);
+    engine.Frame(0.1f);
+    ASSERT_TRUE(figure->PoseFromAnimation("swing", 1.0f));
+    EXPECT_NEAR(figure->skeleton()->FindBone("arm")->rotation, 90.0f, 1e-3f);
+    EXPECT_NEAR(figure->state()->GetCurrent(0)->trackTime, 0.1f, 1e-5f);
+    EXPECT_FALSE(figure->PoseFromAnimation("no such animation", 0.0f));
+    // The next frame poses from the state again.
+    engine.Frame(0.1f);
+    EXPECT_NEAR(figure->skeleton()->FindBone("arm")->rotation, 18.0f, 1e-3f);
+}
+
 } // namespace
 } // namespace engine
