@@ -64,7 +64,13 @@ void HealthBar::Show(bool value) {
 
 // Drawing only: the unit's own state (shown, fill, side, status) decides what the bar shows.
 void HealthBar::LateUpdate() {
-    Unit* unit = object().parent() ? object().parent()->GetComponentInParent<Unit>() : nullptr;
+    // The unit is looked up again only when the bar moved to another parent.
+    engine::Object* parent = object().parent();
+    if (parent != unitParent) {
+        unitParent = parent;
+        owner.Reset(parent ? parent->GetComponentInParent<Unit>() : nullptr);
+    }
+    Unit* unit = owner.get();
     if (!unit) return;
     bool visible = unit->healthBarShown && !unit->IsDead();
     if (visible != shown) Show(visible);

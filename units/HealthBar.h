@@ -5,6 +5,7 @@
 // Made from "Prefab/HealthBarCanvas" by Unit::CreateHealthBar.
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class Object;
@@ -50,6 +51,8 @@ private:
     bool shown = true;
     float fill = 1.0f;
     Status status = Status::NONE;
+    engine::Handle<Unit> owner;
+    const engine::Object* unitParent = nullptr; // compared only, never followed
 };
 
 } // namespace units
