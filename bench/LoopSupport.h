@@ -1,0 +1,62 @@
+#pragma once
+// The executable's own loop, built for a benchmark: the runtime with the game's start-up
+// hooks (as app/main.cpp does), an autoplayed Level4 battle, and then N sword and spear units
+// added to each side in the middle of the field, so the figures are of a full battle.
+#include "app/GameSetup.h"
+#include "battle/GameController.h"
+#include "battle/Team.h"
+#include "engine/runtime/Runtime.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace bench {
+
+struct LoopSetup {
+    bool headless = true;
+    int perSide = 50;
+    unsigned seed = 1;
+};
+
+// Null when the runtime does not start (the reason is printed).
+inline std::unique_ptr<engine::Runtime> StartBattleLoop(const LoopSetup& setup) {
+    engine::RuntimeOptions options;
+    options.headless = setup.headless;
+    options.autoplay = true;
+    options.level = "Level4";
+    options.seed = setup.seed;
+    // Saved progress goes to a scratch folder of this process, never the player's own.
+    options.dataDir = (std::filesystem::temp_directory_path() / ("statuewars-bench-" + std::to_string(getpid()))).string();
+    auto runtime = std::make_unique<engine::Runtime>(options);
+    game::AddGameHooks(*runtime);
+    std::string error;
+    if (!runtime->Init(game::FirstScene(options), error)) {
+        std::fprintf(stderr, "bench: %s\n", error.c_str());
+        return nullptr;
+    }
+    runtime->Frame();
+    runtime->Frame();
+    battle::GameController* gc = battle::GameController::instance;
+    if (!gc) {
+        std::fprintf(stderr, "bench: no battle started\n");
+        return nullptr;
+    }
+    for (battle::Team* t : {gc->friendlyTeam.get(), gc->enemyTeam.get()}) {
+        for (int i = 0; i < setup.perSide; ++i)
+            t->SpawnUnitNow(i % 2 ? battle::UnitType::PIKOVAR : battle::UnitType::BRANTOR, true, nullptr, nullptr);
+        t->gold = 0; // no more building: the armies are full
+        t->OrderAttack();
+    }
+    return runtime;
+}
+
+// Whether the battle is over (a statue fell), so the benchmark starts a new one.
+inline bool BattleOver(engine::Runtime& runtime) {
+    return runtime.engine().QuitRequested() || !battle::GameController::instance ||
+           battle::GameController::instance->winningTeam;
+}
+
+} // namespace bench

@@ -1,0 +1,77 @@
+// The executable's windowed loop at full population: the runtime with a real window (run it
+// under Xvfb on a machine without a display), paced as statuewars paces itself, with N
+// units a side added to an autoplayed Level4 battle. Prints frames per second and the main
+// thread's CPU time per frame.
+//
+//   window_loop_bench [--units N] [--seconds S]
+// The SDL software renderer is measured with SDL_RENDER_DRIVER=software in the environment.
+#include "bench/LoopSupport.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// As engine::Runtime::Run: without a vsynced present the loop would spin.
+constexpr double SHORT_FRAME_SECONDS = 1.0 / 120.0;
+// The first frames load and warm caches; they are not measured.
+constexpr double WARM_UP_SECONDS = 1.0;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bench::LoopSetup setup;
+    setup.headless = false;
+    double seconds = 10.0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--units") == 0) setup.perSide = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+    }
+    auto runtime = bench::StartBattleLoop(setup);
+    if (!runtime) return 1;
+    long frames = 0;
+    double wallStart = 0.0, cpuStart = 0.0, worstFrame = 0.0;
+    const double begun = WallSeconds();
+    bool measuring = false;
+    while (true) {
+        double now = WallSeconds();
+        if (!measuring && now - begun >= WARM_UP_SECONDS) {
+            measuring = true;
+            wallStart = now;
+            cpuStart = ThreadCpuSeconds();
+        }
+        if (measuring && now - wallStart >= seconds) break;
+        if (bench::BattleOver(*runtime)) {
+            std::fprintf(stderr, "bench: the battle ended before the measurement did\n");
+            break;
+        }
+        runtime->Frame();
+        double spent = WallSeconds() - now;
+        if (measuring) {
+            ++frames;
+            if (spent > worstFrame) worstFrame = spent;
+        }
+        if (spent < SHORT_FRAME_SECONDS) std::this_thread::sleep_for(std::chrono::milliseconds(8));
+    }
+    double wall = WallSeconds() - wallStart;
+    double cpu = ThreadCpuSeconds() - cpuStart;
+    if (frames == 0) return 1;
+    std::printf("units_a_side=%d frames=%ld seconds=%.2f fps=%.1f main_thread_cpu_ms_per_frame=%.2f worst_frame_ms=%.1f\n",
+                setup.perSide, frames, wall, static_cast<double>(frames) / wall, 1000.0 * cpu / static_cast<double>(frames),
+                1000.0 * worstFrame);
+    return 0;
+}
