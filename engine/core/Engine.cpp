@@ -75,6 +75,7 @@ void Engine::Destroy(Object* object, float delaySeconds) {
 void Engine::Destroy(Component* component) {
     if (!component || component->removed) return;
     component->removed = true;
+    if (component->owner) component->owner->ForgetLookups();
     removalsPending = true;
 }
 
@@ -530,6 +531,7 @@ void Engine::RemoveObjectNow(Object& o) {
     if (walkDepth > 0)
         for (auto& c : o.componentList) graveyard.push_back(std::move(c));
     o.componentList.clear();
+    o.ForgetLookups();
 }
 
 void Engine::CollectRemovals() {
@@ -560,6 +562,7 @@ void Engine::CollectRemovals() {
                 auto& list = o.componentList;
                 auto at = std::find(list.begin(), list.end(), c);
                 if (at != list.end()) list.erase(at);
+                o.ForgetLookups();
             }
         }
     }

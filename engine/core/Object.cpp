@@ -183,6 +183,7 @@ Component* Object::Attach(std::shared_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
     componentList.push_back(std::move(component));
+    ForgetLookups();
     owner.ComponentAdded(*raw);
     return raw;
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -89,10 +91,20 @@ public:
     // Takes ownership of a component built elsewhere (the template loader).
     Component* AddComponent(std::shared_ptr<Component> component) { return Attach(std::move(component)); }
 
+    // The first component of the type. Answers are remembered per type until a component is
+    // added to or removed from the object, so a repeated look-up costs no cast.
     template <class T> T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [known, found] : lookups)
+            if (known == type) return static_cast<T*>(found);
+        T* result = nullptr;
         for (const auto& c : componentList)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentRemoved(*c)) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentRemoved(*c)) {
+                result = t;
+                break;
+            }
+        lookups.emplace_back(type, static_cast<void*>(result));
+        return result;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -136,6 +148,7 @@ private:
         for (Object* child : childObjects) child->CollectInChildren<T>(out, includeInactive);
     }
     void RefreshHierarchyActive(bool parentActive);
+    void ForgetLookups() { lookups.clear(); }
 
     Engine& owner;
     std::string objectName;
@@ -144,6 +157,7 @@ private:
     Object* parentObject = nullptr;
     std::vector<Object*> childObjects;
     std::vector<std::shared_ptr<Component>> componentList;
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups; // GetComponent answers
     bool selfActive = true;
     bool hierarchyActive = true;
     bool destroyed = false;

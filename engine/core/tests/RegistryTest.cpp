@@ -116,5 +116,21 @@ TEST(Registry, SceneUnloadedFromInsideAnUpdateKeepsTheWalkSafe) {
     EXPECT_EQ(engine.ObjectCount(), 0u);
 }
 
+TEST(Registry, RememberedGetComponentAnswersFollowAddsAndRemovals) {
+    Engine engine;
+    Object* o = engine.CreateObject("o");
+    EXPECT_EQ(o->GetComponent<Marker>(), nullptr); // remembered as none
+    Marker* first = o->AddComponent<Marker>();
+    EXPECT_EQ(o->GetComponent<Marker>(), first);
+    Marker* second = o->AddComponent<SpecialMarker>();
+    EXPECT_EQ(o->GetComponent<Marker>(), first);
+    EXPECT_EQ(o->GetComponent<SpecialMarker>(), second);
+    engine.Destroy(first);
+    EXPECT_EQ(o->GetComponent<Marker>(), second) << "a removed component is not answered, even before the frame ends";
+    engine.Frame(Time::FIXED_DELTA);
+    EXPECT_EQ(o->GetComponent<Marker>(), second);
+    EXPECT_EQ(o->GetComponent<Noisy>(), nullptr);
+}
+
 } // namespace
 } // namespace engine
