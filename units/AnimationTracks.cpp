@@ -40,12 +40,6 @@ void AnimationTracks::SetEmptyAnimation(int track, float mixSeconds) {
     if (current && !current->IsEmptyAnimation()) s->SetEmptyAnimation(track, mixSeconds);
 }
 
-TrackEntry* AnimationTracks::GetCurrent(int track) const {
-    engine::AnimationState* s = State();
-    TrackEntry* e = s ? s->GetCurrent(track) : nullptr;
-    return (e && e->IsEmptyAnimation()) ? nullptr : e;
-}
-
 bool AnimationTracks::HasAnimation(const std::string& name) const {
     engine::AnimationState* s = State();
     return extraClips.count(name) || (s && s->data().FindAnimation(name));
@@ -69,8 +63,9 @@ float AnimationTracks::BoneWorldRotation(const std::string& bone) const {
     return skeletonAnimation ? skeletonAnimation->BoneWorldRotation(bone) : 0.0f;
 }
 
+// Slots follow the animation state every frame; their reads need no bone pose.
 bool AnimationTracks::SetAttachment(const std::string& slot, const std::string& attachment) {
-    engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeleton() : nullptr;
+    engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeletonUnposed() : nullptr;
     if (!sk || !sk->FindSlot(slot)) return false;
     if (attachment.empty()) return sk->ClearAttachment(slot);
     std::string error;
@@ -78,7 +73,7 @@ bool AnimationTracks::SetAttachment(const std::string& slot, const std::string& 
 }
 
 std::string AnimationTracks::GetAttachment(const std::string& slot) const {
-    engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeleton() : nullptr;
+    engine::Skeleton* sk = skeletonAnimation ? skeletonAnimation->skeletonUnposed() : nullptr;
     const engine::Slot* s = sk ? sk->FindSlot(slot) : nullptr;
     return s ? s->attachmentName : std::string();
 }

@@ -32,7 +32,11 @@ public:
     void ClearTrack(int track);
     void SetEmptyAnimation(int track, float mixSeconds);
     // The current entry; a track fading to empty reads as empty.
-    TrackEntry* GetCurrent(int track) const;
+    TrackEntry* GetCurrent(int track) const {
+        engine::AnimationState* s = State();
+        TrackEntry* e = s ? s->GetCurrent(track) : nullptr;
+        return (e && e->IsEmptyAnimation()) ? nullptr : e;
+    }
     // Builds newName from the bone timelines of `from` whose bone names contain "arm".
     bool CopyClip(const std::string& from, const std::string& newName);
     bool HasAnimation(const std::string& name) const;

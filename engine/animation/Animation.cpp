@@ -63,8 +63,9 @@ float Animation::LocalTime(float time, bool loop) const {
     return Clamp(time, 0.0f, duration);
 }
 
-void Animation::Sample(const SkeletonData& data, float time, bool loop, Pose& pose) const {
+void Animation::Sample(const SkeletonData& data, float time, bool loop, Pose& pose, PoseParts parts) const {
     float t = LocalTime(time, loop);
+    if (HasPart(parts, PoseParts::BONES))
     for (const BoneTimeline& tl : boneTimelines) {
         if (tl.keys.empty() || tl.bone < 0 || static_cast<size_t>(tl.bone) >= pose.bones.size()) continue;
         const BoneData& setup = data.bones[static_cast<size_t>(tl.bone)];
@@ -91,6 +92,7 @@ void Animation::Sample(const SkeletonData& data, float time, bool loop, Pose& po
             break;
         }
     }
+    if (!HasPart(parts, PoseParts::SLOTS)) return;
     for (const AttachmentTimeline& tl : attachmentTimelines) {
         if (tl.keys.empty() || tl.slot < 0 || static_cast<size_t>(tl.slot) >= pose.slots.size()) continue;
         pose.slots[static_cast<size_t>(tl.slot)].attachment = tl.keys[KeyBefore(tl.keys, t)].name;
@@ -140,25 +142,30 @@ const std::shared_ptr<const Animation>& Animation::Empty() {
 
 // ---- Pose ------------------------------------------------------------------------------
 
-void Pose::FromSetup(const SkeletonData& data) {
+void Pose::FromSetup(const SkeletonData& data, PoseParts parts) {
     bones.resize(data.bones.size());
-    for (size_t i = 0; i < bones.size(); ++i) {
-        const BoneData& b = data.bones[i];
-        bones[i] = {b.rotation, b.x, b.y, b.scaleX, b.scaleY};
-    }
+    if (HasPart(parts, PoseParts::BONES))
+        for (size_t i = 0; i < bones.size(); ++i) {
+            const BoneData& b = data.bones[i];
+            bones[i] = {b.rotation, b.x, b.y, b.scaleX, b.scaleY};
+        }
     slots.resize(data.slots.size());
-    for (size_t i = 0; i < slots.size(); ++i) slots[i] = {data.slots[i].attachmentName, data.slots[i].color};
+    if (HasPart(parts, PoseParts::SLOTS))
+        for (size_t i = 0; i < slots.size(); ++i) slots[i] = {data.slots[i].attachmentName, data.slots[i].color};
     ClearKeyed();
 }
 
-void Pose::FromSkeleton(const Skeleton& skeleton) {
+void Pose::FromSkeleton(const Skeleton& skeleton, PoseParts parts) {
     bones.resize(skeleton.bones.size());
-    for (size_t i = 0; i < bones.size(); ++i) {
-        const Bone& b = skeleton.bones[i];
-        bones[i] = {b.rotation, b.x, b.y, b.scaleX, b.scaleY};
-    }
+    if (HasPart(parts, PoseParts::BONES))
+        for (size_t i = 0; i < bones.size(); ++i) {
+            const Bone& b = skeleton.bones[i];
+            bones[i] = {b.rotation, b.x, b.y, b.scaleX, b.scaleY};
+        }
     slots.resize(skeleton.slots.size());
-    for (size_t i = 0; i < slots.size(); ++i) slots[i] = {skeleton.slots[i].attachmentName, skeleton.slots[i].color};
+    if (HasPart(parts, PoseParts::SLOTS))
+        for (size_t i = 0; i < slots.size(); ++i)
+            slots[i] = {skeleton.slots[i].attachmentName, skeleton.slots[i].color};
     ClearKeyed();
 }
 
@@ -167,8 +174,8 @@ void Pose::ClearKeyed() {
     slotKeyed.assign(slots.size(), 0);
 }
 
-void Pose::MixToward(const Pose& other, float alpha) {
-    size_t nb = std::min(bones.size(), other.bones.size());
+void Pose::MixToward(const Pose& other, float alpha, PoseParts parts) {
+    size_t nb = HasPart(parts, PoseParts::BONES) ? std::min(bones.size(), other.bones.size()) : 0;
     for (size_t i = 0; i < nb; ++i) {
         BoneValues& v = bones[i];
         const BoneValues& o = other.bones[i];
@@ -179,7 +186,7 @@ void Pose::MixToward(const Pose& other, float alpha) {
         v.scaleY = LerpUnclamped(v.scaleY, o.scaleY, alpha);
         boneKeyed[i] |= other.boneKeyed[i];
     }
-    size_t ns = std::min(slots.size(), other.slots.size());
+    size_t ns = HasPart(parts, PoseParts::SLOTS) ? std::min(slots.size(), other.slots.size()) : 0;
     for (size_t i = 0; i < ns; ++i) {
         if (alpha > 0.0f) slots[i].attachment = other.slots[i].attachment;
         slots[i].color = Lerp(slots[i].color, other.slots[i].color, alpha);
@@ -187,8 +194,8 @@ void Pose::MixToward(const Pose& other, float alpha) {
     }
 }
 
-void Pose::WriteKeyed(Skeleton& skeleton) const {
-    size_t nb = std::min(bones.size(), skeleton.bones.size());
+void Pose::WriteKeyed(Skeleton& skeleton, PoseParts parts) const {
+    size_t nb = HasPart(parts, PoseParts::BONES) ? std::min(bones.size(), skeleton.bones.size()) : 0;
     for (size_t i = 0; i < nb; ++i) {
         Bone& b = skeleton.bones[i];
         const BoneValues& v = bones[i];
@@ -202,7 +209,7 @@ void Pose::WriteKeyed(Skeleton& skeleton) const {
             b.scaleY = v.scaleY;
         }
     }
-    size_t ns = std::min(slots.size(), skeleton.slots.size());
+    size_t ns = HasPart(parts, PoseParts::SLOTS) ? std::min(slots.size(), skeleton.slots.size()) : 0;
     for (size_t i = 0; i < ns; ++i) {
         if ((slotKeyed[i] & ATTACHMENT) && skeleton.slots[i].attachmentName != slots[i].attachment)
             skeleton.SetSlotAttachment(static_cast<int>(i), slots[i].attachment);

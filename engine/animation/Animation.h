@@ -73,6 +73,13 @@ struct AnimationEvent {
     std::string stringValue;
 };
 
+// Which values a pose operation touches: the bones (the drawn shape) and the slots
+// (attachments and colours, which game rules read, e.g. which weapon a unit holds).
+enum class PoseParts : std::uint8_t { BONES = 1, SLOTS = 2, ALL = 3 };
+inline bool HasPart(PoseParts parts, PoseParts part) {
+    return (static_cast<std::uint8_t>(parts) & static_cast<std::uint8_t>(part)) != 0;
+}
+
 // The values an animation (or a mix of them) gives a skeleton, with a mark of what was keyed.
 struct Pose {
     enum : std::uint8_t { ROTATE = 1, TRANSLATE = 2, SCALE = 4, ATTACHMENT = 1, COLOR = 2 };
@@ -89,14 +96,15 @@ struct Pose {
     std::vector<std::uint8_t> slotKeyed;
 
     // Values of the setup pose or of the skeleton as it stands; nothing marked as keyed.
-    void FromSetup(const SkeletonData& data);
-    void FromSkeleton(const Skeleton& skeleton);
+    // Only the parts asked for are read (the others keep what they held).
+    void FromSetup(const SkeletonData& data, PoseParts parts = PoseParts::ALL);
+    void FromSkeleton(const Skeleton& skeleton, PoseParts parts = PoseParts::ALL);
     void ClearKeyed();
     // Moves each value toward other's by alpha (angles the short way round; attachments
     // switch as soon as alpha > 0) and marks what other keyed.
-    void MixToward(const Pose& other, float alpha);
+    void MixToward(const Pose& other, float alpha, PoseParts parts = PoseParts::ALL);
     // Writes the values marked as keyed into the skeleton.
-    void WriteKeyed(Skeleton& skeleton) const;
+    void WriteKeyed(Skeleton& skeleton, PoseParts parts = PoseParts::ALL) const;
 };
 
 class Animation {
@@ -114,7 +122,7 @@ public:
 
     // Writes the keyed values at `time` into pose (absolute values, using the setup pose of
     // `data`) and marks them keyed. Values the animation does not key are left alone.
-    void Sample(const SkeletonData& data, float time, bool loop, Pose& pose) const;
+    void Sample(const SkeletonData& data, float time, bool loop, Pose& pose, PoseParts parts = PoseParts::ALL) const;
 
     // Poses the skeleton at `time`: every keyed value moves from its current value toward the
     // animation's by alpha (1 = replace). No events fire. World transforms are not updated.

@@ -28,7 +28,6 @@ constexpr long MAX_LOOPS_PER_UPDATE = 64;
 
 float TrackEntry::AnimationTime() const { return anim->LocalTime(trackTime, loop); }
 float TrackEntry::AnimationEnd() const { return anim->duration; }
-bool TrackEntry::IsEmptyAnimation() const { return anim == Animation::Empty(); }
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> skeletonData) : sharedData(std::move(skeletonData)) {
     GAME_ASSERT(sharedData != nullptr, "an animation state needs skeleton data");
@@ -160,11 +159,6 @@ void AnimationState::ClearTrack(int track) {
 
 void AnimationState::ClearTracks() {
     for (int i = 0; i < TrackCount(); ++i) ClearTrack(i);
-}
-
-TrackEntry* AnimationState::GetCurrent(int track) const {
-    if (track < 0 || static_cast<size_t>(track) >= tracks.size()) return nullptr;
-    return tracks[static_cast<size_t>(track)].get();
 }
 
 void AnimationState::Update(float deltaSeconds) {
@@ -301,25 +295,25 @@ void AnimationState::Drain() {
     draining = false;
 }
 
-void AnimationState::Apply(Skeleton& skeleton) {
+void AnimationState::Apply(Skeleton& skeleton, PoseParts parts) {
     const SkeletonData& data = skeleton.data();
     for (size_t i = 0; i < tracks.size(); ++i) {
         TrackEntry* entry = tracks[i].get();
         if (!entry || entry->delay > 0.0f) continue;
-        if (i == 0) base.FromSetup(data);
-        else base.FromSkeleton(skeleton);
+        if (i == 0) base.FromSetup(data, parts);
+        else base.FromSkeleton(skeleton, parts);
         chain.clear();
         for (TrackEntry* e = entry; e; e = e->mixingFrom.get()) chain.push_back(e);
         mixed = base;
         for (size_t k = chain.size(); k-- > 0;) {
             const TrackEntry& e = *chain[k];
             sampled = base;
-            e.anim->Sample(data, e.trackTime, e.loop, sampled);
+            e.anim->Sample(data, e.trackTime, e.loop, sampled, parts);
             bool oldest = k + 1 == chain.size();
             float alpha = oldest || e.mixDuration <= 0.0f ? 1.0f : std::min(1.0f, e.mixTime / e.mixDuration);
-            mixed.MixToward(sampled, alpha);
+            mixed.MixToward(sampled, alpha, parts);
         }
-        mixed.WriteKeyed(skeleton);
+        mixed.WriteKeyed(skeleton, parts);
     }
 }
 

@@ -28,7 +28,7 @@ public:
     // The animation's duration in seconds.
     float AnimationEnd() const;
     const Animation& animation() const { return *anim; }
-    bool IsEmptyAnimation() const;
+    bool IsEmptyAnimation() const { return anim == Animation::Empty(); }
 
     std::string animationName;
     int trackIndex = 0;
@@ -78,12 +78,16 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
     // The current entry, or nullptr when the track is empty.
-    TrackEntry* GetCurrent(int track) const;
+    TrackEntry* GetCurrent(int track) const {
+        if (track < 0 || static_cast<size_t>(track) >= tracks.size()) return nullptr;
+        return tracks[static_cast<size_t>(track)].get();
+    }
     int TrackCount() const { return static_cast<int>(tracks.size()); }
 
     void Update(float deltaSeconds);
-    // Poses the skeleton from every track; world transforms are left to the caller.
-    void Apply(Skeleton& skeleton);
+    // Poses the skeleton from every track (the parts asked for); world transforms are left
+    // to the caller.
+    void Apply(Skeleton& skeleton, PoseParts parts = PoseParts::ALL);
 
     // Mix time between two named animations; otherwise defaultMix applies.
     void SetMix(const std::string& from, const std::string& to, float seconds);

@@ -43,13 +43,16 @@ void SkeletonAnimation::Update() {
     if (!skeletonInstance) return;
     const Time& t = engine().time();
     animationState->Update(unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+    // Slots (attachments, colours) are cheap and rules read them: they follow the state every
+    // frame. The bones wait for a reader.
+    animationState->Apply(*skeletonInstance, PoseParts::SLOTS);
     poseDue = true;
 }
 
 void SkeletonAnimation::UpdatePose() const {
     if (!poseDue || !skeletonInstance) return;
     poseDue = false;
-    animationState->Apply(*skeletonInstance);
+    animationState->Apply(*skeletonInstance, PoseParts::BONES);
     skeletonInstance->UpdateWorldTransform();
 }
 

@@ -2,9 +2,10 @@
 // The skeletal-animation component: a skeleton, its animation state, and the drawing of its
 // attachments in world space from the object's transform. Each frame it advances the state
 // by the frame's game time (so a paused game freezes it; `unscaledTime` runs it on real time
-// instead) and fires the events. Posing the skeleton and its world transforms is left until
-// something needs them: the drawing, or a read of the skeleton or a bone (skeleton(),
-// BoneWorldPosition, UpdatePose). A headless battle nobody looks at poses nothing. Drawing
+// instead), fires the events and sets the slots (attachments, colours) from it. Posing the
+// bones and their world transforms is left until something needs them: the drawing, or a
+// read of the skeleton or a bone (skeleton(), BoneWorldPosition, UpdatePose). A headless
+// battle nobody looks at poses no bone. Drawing
 // never feeds back into timing, so headless runs see the same events at the same times.
 //
 // Values that no animation of a track keys keep what they were at the last pose computed
@@ -45,8 +46,8 @@ public:
         if (poseDue) UpdatePose();
         return skeletonInstance.get();
     }
-    // The skeleton as it stands, without posing it: for what posing leaves alone (the skin,
-    // the mirroring scaleX, whether a slot exists).
+    // The skeleton as it stands, without posing its bones: for what bone posing leaves alone
+    // (the skin, the mirroring scaleX, the slots and their attachments).
     Skeleton* skeletonUnposed() const { return skeletonInstance.get(); }
     AnimationState* state() const { return animationState.get(); }
     // Poses the skeleton from the state and computes its world transforms, if a pose is due.

@@ -228,5 +228,15 @@ TEST(SkeletonAnimationTest, PoseFromAnAnimationAtATimeWithoutTouchingTheState) {
     EXPECT_NEAR(figure->skeleton()->FindBone("arm")->rotation, 18.0f, 1e-3f);
 }
 
+TEST(SkeletonAnimationTest, SlotsFollowTheStateEveryFrameWithoutABonePose) {
+    // Rules read attachments (which weapon a unit holds); they must not wait for a bone pose.
+    Engine engine;
+    SkeletonAnimation* figure = AddTestFigure(engine, "dress", false);
+    for (int i = 0; i < 30; ++i) engine.Frame(0.02f);
+    EXPECT_TRUE(figure->poseIsDue());
+    EXPECT_TRUE(figure->skeletonUnposed()->FindSlot("helmet")->attachmentName.empty());
+    EXPECT_NEAR(figure->skeletonUnposed()->FindSlot("torso")->color.a, 0.4f, 1e-4f);
+}
+
 } // namespace
 } // namespace engine
