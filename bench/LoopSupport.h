@@ -7,6 +7,7 @@
 #include "battle/Team.h"
 #include "engine/runtime/Runtime.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -19,10 +20,13 @@ struct LoopSetup {
     bool headless = true;
     int perSide = 50;
     unsigned seed = 1;
+    // Filled in: seconds from the call to the end of the first frame (window, content, scene).
+    double firstFrameSeconds = 0.0;
 };
 
 // Null when the runtime does not start (the reason is printed).
-inline std::unique_ptr<engine::Runtime> StartBattleLoop(const LoopSetup& setup) {
+inline std::unique_ptr<engine::Runtime> StartBattleLoop(LoopSetup& setup) {
+    const auto begun = std::chrono::steady_clock::now();
     engine::RuntimeOptions options;
     options.headless = setup.headless;
     options.autoplay = true;
@@ -38,6 +42,7 @@ inline std::unique_ptr<engine::Runtime> StartBattleLoop(const LoopSetup& setup) 
         return nullptr;
     }
     runtime->Frame();
+    setup.firstFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     runtime->Frame();
     battle::GameController* gc = battle::GameController::instance;
     if (!gc) {

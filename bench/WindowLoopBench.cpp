@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     double wall = WallSeconds() - wallStart;
     double cpu = ThreadCpuSeconds() - cpuStart;
     if (frames == 0) return 1;
-    std::printf("units_a_side=%d frames=%ld seconds=%.2f fps=%.1f main_thread_cpu_ms_per_frame=%.2f worst_frame_ms=%.1f\n",
+    std::printf("units_a_side=%d frames=%ld seconds=%.2f fps=%.1f main_thread_cpu_ms_per_frame=%.2f worst_frame_ms=%.1f "
+                "start_to_first_frame_ms=%.0f\n",
                 setup.perSide, frames, wall, static_cast<double>(frames) / wall, 1000.0 * cpu / static_cast<double>(frames),
-                1000.0 * worstFrame);
+                1000.0 * worstFrame, 1000.0 * setup.firstFrameSeconds);
     return 0;
 }
