@@ -116,6 +116,12 @@ public:
     std::vector<ColorTimeline> colorTimelines;
     std::vector<AnimationEvent> events; // ascending time
 
+    // Whether it has timelines for any of the parts.
+    bool Keys(PoseParts parts) const {
+        return (HasPart(parts, PoseParts::BONES) && !boneTimelines.empty()) ||
+               (HasPart(parts, PoseParts::SLOTS) && !(attachmentTimelines.empty() && colorTimelines.empty()));
+    }
+
     // Time into the animation for a time since it started: wrapped when looping, clamped to
     // the duration otherwise.
     float LocalTime(float time, bool loop) const;

@@ -300,10 +300,16 @@ void AnimationState::Apply(Skeleton& skeleton, PoseParts parts) {
     for (size_t i = 0; i < tracks.size(); ++i) {
         TrackEntry* entry = tracks[i].get();
         if (!entry || entry->delay > 0.0f) continue;
+        chain.clear();
+        bool keysAny = false;
+        for (TrackEntry* e = entry; e; e = e->mixingFrom.get()) {
+            chain.push_back(e);
+            keysAny = keysAny || e->anim->Keys(parts);
+        }
+        // A track whose animations key none of the asked-for parts would write nothing.
+        if (!keysAny) continue;
         if (i == 0) base.FromSetup(data, parts);
         else base.FromSkeleton(skeleton, parts);
-        chain.clear();
-        for (TrackEntry* e = entry; e; e = e->mixingFrom.get()) chain.push_back(e);
         mixed = base;
         for (size_t k = chain.size(); k-- > 0;) {
             const TrackEntry& e = *chain[k];
