@@ -1,0 +1,150 @@
+#pragma once
+// A scripted new player for balance checks: plays a skirmish headless through the HUD the way
+// a person who has just learnt the rules would, with mouse clicks on the real buttons at a
+// person's pace. It buys miners up to a few, then sword and spear units in turn as the gold
+// allows, stays in Defend until it has a force, then attacks (and falls back to Defend when
+// the force is spent); it never takes direct control and never casts anything.
+//
+// control/tools/novice_rates plays it over many seeds per difficulty and prints the win
+// rates, so a change of content values is measured the same way every time.
+#include "battle/BaseLevel.h"
+#include "battle/BattleHooks.h"
+#include "control/tests/ControlHarness.h"
+#include "engine/data/Json.h"
+#include "engine/ui/RectTransform.h"
+#include "progress/Difficulty.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace control::testing {
+
+// The campaign's multipliers of one difficulty, as the battle reads them from the stores.
+class DifficultyHooks : public battle::ProgressHooks {
+public:
+    explicit DifficultyHooks(progress::DifficultyModifiers m) : modifiers(m) {}
+    float HealthModifier() override { return modifiers.health; }
+    float DamageModifier() override { return modifiers.damage; }
+    float UnitCostModifier() override { return modifiers.unitCost; }
+    int ExtraMiners() override { return modifiers.extraMiners; }
+    progress::DifficultyModifiers modifiers;
+};
+
+// The difficulty's modifiers from content ("Prefab/CampaignData"); the plain ones when absent.
+inline progress::DifficultyModifiers ModifiersOf(engine::Engine& engine, progress::Difficulty difficulty) {
+    progress::DifficultyModifiers m;
+    auto text = engine.content().ReadText("Prefab/CampaignData");
+    engine::Json data;
+    if (!text || !engine::TryParseJson(*text, data)) return m;
+    const char* key = difficulty == progress::Difficulty::NORMAL ? "normalModifiers"
+                      : difficulty == progress::Difficulty::HARD ? "hardModifiers"
+                                                                 : "insaneModifiers";
+    for (const auto& c : data["components"]) {
+        if (c.value("type", "") != "CampaignData" || !c["fields"].contains(key)) continue;
+        const engine::Json& f = c["fields"][key];
+        m.health = f.value("health", 1.0f);
+        m.damage = f.value("damage", 1.0f);
+        m.unitCost = f.value("unitCost", 1.0f);
+        m.extraMiners = f.value("extraMiners", 0);
+    }
+    return m;
+}
+
+struct NoviceResult {
+    bool decided = false;
+    bool playerWon = false;
+    float seconds = 0.0f;    // game seconds from the start to the decision (or the budget)
+    int largestArmy = 0;     // most sword and spear units the player had at once
+    float firstAttackAt = -1; // game second the novice first pressed Attack
+};
+
+class NovicePolicy {
+public:
+    // Wanted miners (the two at the start count) and the force it waits for in Defend.
+    int minersWanted = 6;
+    int attackWithArmy = 12;
+    int fallBackBelowArmy = 4;
+    // A person's pace: one look at the HUD and at most one click per this many game seconds.
+    float secondsBetweenClicks = 1.0f;
+
+    // One look at the battle; clicks when it decides to.
+    void Think(ControlHarness& h, float now) {
+        if (now < nextLook) return;
+        nextLook = now + secondsBetweenClicks;
+        battle::Team& side = h.player();
+        using Type = units::Unit::Type;
+        int army = side.CountUnits(Type::BRANTOR) + side.CountUnits(Type::PIKOVAR);
+        result.largestArmy = std::max(result.largestArmy, army);
+        HudController& hud = h.hud();
+        if (!attacking && army >= attackWithArmy) {
+            ClickObject(h, hud.attackButton->object());
+            attacking = true;
+            if (result.firstAttackAt < 0.0f) result.firstAttackAt = now - startedAt;
+            return;
+        }
+        if (attacking && army < fallBackBelowArmy) {
+            ClickObject(h, hud.defendButton->object());
+            attacking = false;
+            return;
+        }
+        auto queued = [&](Type t) { return side.queuedCounts[static_cast<size_t>(t)]; };
+        int miners = side.CountUnits(Type::MINER) + queued(Type::MINER);
+        Type want = miners < minersWanted ? Type::MINER
+                    : side.CountUnits(Type::BRANTOR) + queued(Type::BRANTOR) <=
+                              side.CountUnits(Type::PIKOVAR) + queued(Type::PIKOVAR)
+                        ? Type::BRANTOR
+                        : Type::PIKOVAR;
+        // A person presses a button only when the price shows they can pay it.
+        units::Unit* data = units::Unit::GetUnitData(*h.engine, want);
+        if (!data || side.gold < data->cost || side.GetPopulation() >= battle::GameController::POPULATION_LIMIT) return;
+        // And does not stack the queue deep: one or two waiting is enough.
+        if (side.buildQueue.size() >= 2) return;
+        ClickObject(h, *hud.unitBuildButtons[BuildIndex(want)]);
+    }
+
+    // Plays one battle; the harness must not have started one yet.
+    NoviceResult Play(ControlHarness& h, const std::string& level, progress::Difficulty difficulty, unsigned seed,
+                      float budgetSeconds = 1200.0f) {
+        h.engine->random().Seed(seed);
+        h.engine->cosmeticRandom().Seed(seed ^ 0x9e3779b9u);
+        battle::GameController::GameLevel = level;
+        // The difficulty reaches the controller before it starts, as the stores' hooks do.
+        auto hooks = std::make_shared<DifficultyHooks>(ModifiersOf(*h.engine, difficulty));
+        engine::Engine& e = *h.engine;
+        e.scenes().AddSceneLoadedListener([&e, hooks](const std::string& name) {
+            if (name != "GameScene") return;
+            auto* gc = e.FindObjectOfType<battle::GameController>(true);
+            if (gc && !gc->started()) gc->services.progress = hooks;
+        });
+        if (!e.scenes().LoadScene("GameScene")) return result;
+        h.Frames(2);
+        if (!h.controller() || !h.controller()->friendlyTeam) return result;
+        h.controller()->services.sound = h.sounds;
+        startedAt = h.engine->time().time;
+        while (!h.controller()->winningTeam && h.engine->time().time - startedAt < budgetSeconds) {
+            Think(h, h.engine->time().time);
+            h.Frames(6);
+        }
+        result.seconds = h.engine->time().time - startedAt;
+        result.decided = h.controller()->winningTeam != nullptr;
+        result.playerWon = h.controller()->winningTeam == &h.player();
+        return result;
+    }
+
+    NoviceResult result;
+
+private:
+    static size_t BuildIndex(units::Unit::Type t) {
+        using Type = units::Unit::Type;
+        return t == Type::MINER ? 0 : t == Type::BRANTOR ? 1 : t == Type::ARCHER ? 2 : t == Type::PIKOVAR ? 3 : 4;
+    }
+    static void ClickObject(ControlHarness& h, engine::Object& o) {
+        h.Click(engine::RectOf(o).WorldBounds().center());
+    }
+    float nextLook = 0.0f;
+    float startedAt = 0.0f;
+    bool attacking = false;
+};
+
+} // namespace control::testing
