@@ -65,7 +65,7 @@ TEST(DeterminismTest, SameSeedSameResultLine) {
 // changes it on purpose: record the new value (printed on failure) with the change.
 // Recorded anew when the walls got their castle archers (an archer template now exists).
 TEST(DeterminismTest, GoldenHashOfLevel4Seed1) {
-    constexpr std::uint64_t GOLDEN = 0x122673c47f4fbaa2ull;
+    constexpr std::uint64_t GOLDEN = 0x5f5598b92d4391f7ull;
     std::uint64_t actual = RunFor(1, 60 * 60);
     EXPECT_EQ(actual, GOLDEN) << "hash 0x" << std::hex << actual;
 }
