@@ -238,6 +238,9 @@ std::vector<Shape> Pause() {
 
 std::vector<Shape> Close() { return {Bar({-0.6f, -0.6f}, {0.6f, 0.6f}, 0.26f), Bar({-0.6f, 0.6f}, {0.6f, -0.6f}, 0.26f)}; }
 
+// One stroke from top left to bottom right: laid over another icon it strikes it out.
+std::vector<Shape> Strike() { return {Bar({-0.85f, 0.85f}, {0.85f, -0.85f}, 0.2f)}; }
+
 std::vector<Shape> Music() {
     return {Disc({-0.35f, -0.5f}, 0.26f), Disc({0.45f, -0.35f}, 0.26f), Bar({-0.13f, -0.5f}, {-0.13f, 0.7f}, 0.1f),
             Bar({0.67f, -0.35f}, {0.67f, 0.85f}, 0.1f), Bar({-0.13f, 0.62f}, {0.67f, 0.77f}, 0.2f)};
@@ -310,7 +313,8 @@ std::vector<Shape> VectorIcon::Shapes(const std::string& name) {
         {"CLOSE", Close},       {"MUSIC", Music},     {"SOUND", Sound},     {"SPECIAL", Special},
         {"BLOCK", Defend},      {"RESTART", Restart}, {"PLAY", Play},       {"STUN", Stun},
         {"SUMMON", Summon},     {"STOMP", Stomp},     {"HEAL", Heal},       {"EYE", Eye},
-        {"ARROW", Arrow},       {"MOUSE", Mouse},     {"SUN", Sun},         {"SKIP", Skip}};
+        {"ARROW", Arrow},       {"MOUSE", Mouse},     {"SUN", Sun},         {"SKIP", Skip},
+        {"STRIKE", Strike}};
     auto it = table.find(name);
     return it == table.end() ? std::vector<Shape>{} : it->second();
 }

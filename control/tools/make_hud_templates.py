@@ -62,8 +62,17 @@ def call(target, method, argument=None):
     return c
 
 
-def button(calls, **colors):
-    f = {"onClick": calls, "highlightedColor": [1, 0.97, 0.9, 1], "pressedColor": [0.75, 0.68, 0.55, 1]}
+# Hover brightens the face by a third, a press darkens it by almost half: a player sees which
+# button the pointer is on and that the press took. Tints above 1 brighten (clamped at white).
+HOVER_TINT = [1.35, 1.3, 1.2, 1]
+PRESS_TINT = [0.58, 0.54, 0.48, 1]
+
+
+def button(calls, face=None, **colors):
+    """face: path of the image to tint (the button's face); its own image otherwise."""
+    f = {"onClick": calls, "highlightedColor": HOVER_TINT, "pressedColor": PRESS_TINT}
+    if face:
+        f["targetGraphic"] = face
     f.update(colors)
     return {"type": "Button", "fields": f}
 
@@ -119,7 +128,7 @@ def build_button(kind, method):
             node("Amount", [rect([0, 0], [1, 1], [0.5, 0.5], [-28, 0], [12, 0]), text("0", 18, GOLD)]),
         ]),
         node("Cancel", [at([0.5, 0], [40, 40], [0, -30], [0.5, 0.5]), image([0.35, 0.06, 0.05, 1], "CIRCLE"),
-                        button([call(f"Top/BuildButtons/{name}", "CancelButton")], highlightedColor=[1, 0.85, 0.85, 1])], [
+                        button([call(f"Top/BuildButtons/{name}", "CancelButton")], face=f"Top/BuildButtons/{name}/Cancel/Face")], [
             node("Face", [fill(3), image(RED, "CIRCLE", raycast=False)]),
             node("X", [fill(11), icon("CLOSE", WHITE, WHITE, False)]),
         ], active=False),
@@ -152,7 +161,7 @@ def stance_toggle(name, iconName, method, term, label, on=False):
         {"type": "Toggle", "fields": {"isOn": on, "group": "Top/Stance", "targetGraphic": f"Top/Stance/{name}",
                                       "graphic": f"Top/Stance/{name}/Selected",
                                       "onValueChanged": [call("/Hud", method)],
-                                      "highlightedColor": [1, 0.97, 0.9, 1], "pressedColor": [0.75, 0.7, 0.6, 1]}},
+                                      "highlightedColor": HOVER_TINT, "pressedColor": PRESS_TINT}},
         image(PANEL_EDGE, radius=14),
     ], [
         node("Face", [fill(3), image([0.22, 0.17, 0.12, 1], radius=12, raycast=False)]),
@@ -194,7 +203,10 @@ def control_panel(name, attackIcon, secondIcon, hint, hintTerm, kind="Controls",
     children = [
         # The knob is a child of the panel (not of the base), so its rest position is away
         # from the panel's centre and a released knob glides home.
-        node("Joystick", [at([0, 0], [210, 210], [175, 175], [0.5, 0.5]), image([0.1, 0.08, 0.06, 0.45], "CIRCLE")], [
+        # Drawn only: the knob follows touches in the lower-left quarter wherever they land,
+        # so the ring takes no clicks and the statue and units under it stay clickable.
+        node("Joystick", [at([0, 0], [210, 210], [175, 175], [0.5, 0.5]),
+                          image([0.1, 0.08, 0.06, 0.45], "CIRCLE", raycast=False)], [
             node("Ring", [fill(6), image([0.9, 0.8, 0.55, 0.25], "CIRCLE", raycast=False)]),
             node("Inner", [fill(14), image([0.1, 0.08, 0.06, 0.35], "CIRCLE", raycast=False)]),
             node("Keys", [at([0.5, 0], [200, 24], [0, -6], [0.5, 1]), text("W A S D", 16, PARCHMENT)]),
@@ -206,9 +218,9 @@ def control_panel(name, attackIcon, secondIcon, hint, hintTerm, kind="Controls",
         node("Hint", [at([0.5, 0], [580, 30], [-60, 14], [0.5, 0]), image([0.05, 0.04, 0.03, 0.55], radius=10, raycast=False)], [
             node("Text", [fill(), text(hint, 14, PARCHMENT, bold=False, term=hintTerm)])]),
         node("AttackButton", [at([1, 0], [150, 150], [-150, 140], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
-                              button([], pressedColor=[0.6, 0.5, 0.35, 1])], attack_children),
+                              button([], face=f"{name}/AttackButton/Face")], attack_children),
         node("BlockButton", [at([1, 0], [112, 112], [-320, 92], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
-                             button([], pressedColor=[0.6, 0.5, 0.35, 1])], block_children, active=second),
+                             button([], face=f"{name}/BlockButton/Face")], block_children, active=second),
     ]
     if tip:
         children.append(node("TipText", [at([1, 0], [330, 34], [-320, 170], [0.5, 0.5]),
@@ -225,7 +237,7 @@ def archer_panel():
         node(f"Dot{i}", [at([0, 0], [14 - i * 0.6, 14 - i * 0.6], [0, 0], [0.5, 0.5]),
                          image([1, 0.95, 0.75, 0.95 - i * 0.06], "CIRCLE", raycast=False)]) for i in range(10)])
     eye = node("ArrowCam", [at([1, 0], [96, 96], [-150, 400], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
-                            button([], pressedColor=[0.6, 0.5, 0.35, 1])], [
+                            button([], face="ArcherControls/ArrowCam/Face")], [
         node("Face", [fill(5), image([0.2, 0.26, 0.2, 1], "CIRCLE", raycast=False)]),
         node("Icon", [fill(22), icon("EYE", STEEL, WOOD)]),
         node("Key", [at([0.5, 0], [100, 24], [0, -18]), text("Shift", 16, PARCHMENT)]),
@@ -285,6 +297,9 @@ def tutorial_pieces():
 def hud():
     buttons = [build_button(k, m) for k, m in BUILD]
     top = node("Top", [fill()], [
+        # Not drawn: the band the statues keep their health bars below (down to the bottom of
+        # the cancel buttons under the build buttons).
+        node("Band", [rect([0, 1], [1, 1], [0.5, 1], [0, 12 + BUTTON_H + 30 + 20 + 6], [0, 0])]),
         resources(),
         node("BuildButtons", [at([0, 1], [6 * BUTTON_W + 5 * 10, BUTTON_H], [222, -12], [0, 1]),
                               {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childAlignment": "UPPER_LEFT"}}],
@@ -297,7 +312,7 @@ def hud():
             ])], comps=[{"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], raycast=True),
         framed("PauseButton", at([1, 1], [60, 60], [-12, -12], [1, 1]), [
             node("Icon", [fill(14), icon("PAUSE", PARCHMENT, PARCHMENT)])],
-            comps=[button([call("/Hud", "TogglePauseMenu")])], radius=12),
+            comps=[button([call("/Hud", "TogglePauseMenu")], face="Top/PauseButton/Face")], radius=12),
     ])
     # The toggles sit inside the row; their paths in the fields above are fixed up below.
     selected = node("SelectedUnit", [fill()], [
@@ -305,7 +320,7 @@ def hud():
             node("Icon", [at([0, 0.5], [30, 30], [14, 0], [0, 0.5]), icon("CLOSE", [1, 0.55, 0.45, 1], WOOD)]),
             node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-54, 0], [50, 0]),
                            text("Release unit", 20, PARCHMENT, "MIDDLE_LEFT", term="hud_release")]),
-        ], comps=[button([call("/Hud", "DeselectUnit")])]),
+        ], comps=[button([call("/Hud", "DeselectUnit")], face="SelectedUnit/DeselectButton/Face")]),
     ], active=False)
     battlefield = node("Battlefield", [
         fill(), image(CLEAR, "RECTANGLE"),
@@ -349,7 +364,8 @@ def hud():
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False},
                 win_screen(), defeat_screen(), unit_unlocked()]
     stance_path = "Top/Stance/Row"
-    for t in children[3]["children"][2]["children"][1]["children"]:
+    stance = next(c for c in top["children"] if c["name"] == "Stance")
+    for t in next(c for c in stance["children"] if c["name"] == "Row")["children"]:
         f = t["components"][1]["fields"]
         n = t["name"]
         f["group"] = "Top/Stance"
@@ -371,6 +387,7 @@ def hud():
                 "winScreen": "WinScreen", "defeatScreen": "DefeatScreen", "unitUnlockedMenu": "UnitUnlockedMenu",
                 "unitBuildButtons": [f"Top/BuildButtons/{k.capitalize()}Button" for k, _ in BUILD],
                 "deselectButton": "SelectedUnit/DeselectButton", "selectedUnit": "SelectedUnit",
+                "hudBoundary": "Top/Band",
                 "garrisonButton": f"{stance_path}/Garrison", "defendButton": f"{stance_path}/Defend",
                 "attackButton": f"{stance_path}/Attack",
                 "tutorialMessage": "TutorialMessage", "tutorialMessageText": "TutorialMessage/Text",
@@ -478,25 +495,33 @@ def power_bar():
 
 # ---- pause menu ---------------------------------------------------------------------------
 
-def menu_button(name, label, term, target, method, y, color=[0.36, 0.25, 0.14, 1], width=300, iconName=None):
+def menu_button(name, label, term, target, method, y, color=[0.36, 0.25, 0.14, 1], width=300, iconName=None, path=None):
     kids = [node("Face", [fill(3), image(color, radius=12, raycast=False)]),
             node("Label", [fill(), text(label, 24, PARCHMENT, term=term)])]
     if iconName:
         kids.append(node("Icon", [at([0, 0.5], [30, 30], [18, 0], [0, 0.5]), icon(iconName, PARCHMENT, PARCHMENT, False)]))
     return node(name, [at([0.5, 1], [width, 56], [0, y], [0.5, 1]), image(PANEL_EDGE, radius=14),
-                       button([call(target, method)])], kids)
+                       button([call(target, method)], face=f"{path or 'Panel/' + name}/Face")], kids)
 
 
 def audio_toggle(name, label, term, iconName, method, x):
+    # Off is told by the icon as well as by the colour: the red face carries the icon struck
+    # out; the green "On" layer, shown while on, covers it with the plain icon.
+    def face_icon(struck, top):
+        kids = [node("Icon", [fill(), icon(iconName, PARCHMENT, PARCHMENT)])]
+        if struck:
+            kids.append(node("Strike", [fill(-4), icon("STRIKE", [1, 0.42, 0.32, 1], [1, 0.42, 0.32, 1])]))
+        return node("Symbol", [at([0.5, 1], [52, 52], [0, -top], [0.5, 1])], kids)
     return node(name, [
         at([0.5, 1], [140, 120], [x, -92], [0.5, 1]),
-        {"type": "Toggle", "fields": {"isOn": True, "targetGraphic": f"Panel/{name}", "graphic": f"Panel/{name}/On",
-                                      "onValueChanged": [call("/Hud/PauseMenu", method)]}},
+        {"type": "Toggle", "fields": {"isOn": True, "targetGraphic": f"Panel/{name}/Face", "graphic": f"Panel/{name}/On",
+                                      "onValueChanged": [call("/Hud/PauseMenu", method)],
+                                      "highlightedColor": HOVER_TINT, "pressedColor": PRESS_TINT}},
         image(PANEL_EDGE, radius=16),
     ], [
-        node("Face", [fill(3), image([0.3, 0.14, 0.1, 1], radius=14, raycast=False)]),
-        node("On", [fill(3), image([0.22, 0.42, 0.2, 1], radius=14, raycast=False)]),
-        node("Icon", [at([0.5, 1], [52, 52], [0, -14], [0.5, 1]), icon(iconName, PARCHMENT, PARCHMENT)]),
+        node("Face", [fill(3), image([0.3, 0.14, 0.1, 1], radius=14, raycast=False)], [face_icon(True, 11)]),
+        # Inset further than the face, so a rim of the (tinted) face shows hover and press.
+        node("On", [fill(9), image([0.22, 0.42, 0.2, 1], radius=10, raycast=False)], [face_icon(False, 5)]),
         node("Label", [rect([0, 0], [1, 0], [0.5, 0], [-8, 30], [0, 12]), text(label, 20, PARCHMENT, term=term)]),
     ])
 
@@ -509,14 +534,18 @@ def pause_menu():
         menu_button("Resume", "Resume", "pause_resume", "/Hud/PauseMenu", "Resume", -236, [0.22, 0.42, 0.2, 1],
                     iconName="PLAY"),
         node("CampaignMenu", [fill()], [
-            menu_button("Restart", "Restart", "pause_restart", "/Hud/PauseMenu", "Restart", -308, iconName="RESTART"),
-            menu_button("Quit", "Quit battle", "pause_quit", "/Hud/PauseMenu", "AskQuit", -380, iconName="CLOSE"),
+            menu_button("Restart", "Restart", "pause_restart", "/Hud/PauseMenu", "Restart", -308, iconName="RESTART",
+                        path="Panel/CampaignMenu/Restart"),
+            menu_button("Quit", "Quit battle", "pause_quit", "/Hud/PauseMenu", "AskQuit", -380, iconName="CLOSE",
+                        path="Panel/CampaignMenu/Quit"),
         ]),
         node("TournamentMenu", [fill()], [
-            menu_button("Quit", "Quit battle", "pause_quit", "/Hud/PauseMenu", "AskQuit", -308, iconName="CLOSE")],
+            menu_button("Quit", "Quit battle", "pause_quit", "/Hud/PauseMenu", "AskQuit", -308, iconName="CLOSE",
+                        path="Panel/TournamentMenu/Quit")],
              active=False),
         node("EndlessVorlMenu", [fill()], [
-            menu_button("Quit", "Quit battle", "pause_quit", "/Hud/PauseMenu", "AskQuit", -308, iconName="CLOSE")],
+            menu_button("Quit", "Quit battle", "pause_quit", "/Hud/PauseMenu", "AskQuit", -308, iconName="CLOSE",
+                        path="Panel/EndlessVorlMenu/Quit")],
              active=False),
         node("Esc", [rect([0, 0], [1, 0], [0.5, 0], [0, 30], [0, 20]),
                      text("Esc resumes", 17, [0.8, 0.72, 0.55, 1], bold=False, term="pause_escape_hint")]),
@@ -526,11 +555,11 @@ def pause_menu():
             node("Question", [rect([0, 1], [1, 1], [0.5, 1], [-30, 80], [0, -20]),
                               text("Leave this battle?", 28, PARCHMENT, term="pause_are_you_sure")]),
             node("Yes", [at([0.5, 0], [170, 56], [-95, 28], [0.5, 0]), image(PANEL_EDGE, radius=14),
-                         button([call("/Hud/PauseMenu", "ConfirmQuit")])], [
+                         button([call("/Hud/PauseMenu", "ConfirmQuit")], face="AreYouSure/Box/Yes/Face")], [
                 node("Face", [fill(3), image(RED, radius=12, raycast=False)]),
                 node("Label", [fill(), text("Yes", 24, WHITE, term="pause_yes")])]),
             node("No", [at([0.5, 0], [170, 56], [95, 28], [0.5, 0]), image(PANEL_EDGE, radius=14),
-                        button([call("/Hud/PauseMenu", "CancelQuit")])], [
+                        button([call("/Hud/PauseMenu", "CancelQuit")], face="AreYouSure/Box/No/Face")], [
                 node("Face", [fill(3), image([0.36, 0.25, 0.14, 1], radius=12, raycast=False)]),
                 node("Label", [fill(), text("No", 24, PARCHMENT, term="pause_no")])]),
         ], color=[0.16, 0.12, 0.09, 0.98], radius=20),
@@ -568,7 +597,7 @@ def start_scroll():
         node("SurvivorsDisplay", [rect([0, 0], [1, 0], [0.5, 0], [-90, 30], [0, 86])], [
             node("Gold", [fill(), text("", 22, [0.5, 0.35, 0.05, 1])])], active=False),
         node("StartButton", [at([0.5, 0], [220, 58], [0, 30], [0.5, 0]), image(PANEL_EDGE, radius=14),
-                             button([call("/Hud/StartOfGameScroll", "Close")])], [
+                             button([call("/Hud/StartOfGameScroll", "Close")], face="Scroll/StartButton/Face")], [
             node("Face", [fill(3), image([0.22, 0.42, 0.2, 1], radius=12, raycast=False)]),
             node("Label", [fill(), text("To battle!", 26, WHITE, term="scroll_start")])]),
     ])
