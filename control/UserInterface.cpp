@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/animation/Skeleton.h"
@@ -203,15 +204,23 @@ void UserInterface::PointerUpOnScrollView() {
     if (!UnitSelected()) return;
     float now = engine().time().time;
     if (now - lastScrollTapTime < SCROLL_DOUBLE_TAP_SECONDS) {
+        units::Unit* before = UnitSelected();
         DeselectUnit();
         TrySelectUnitAtPointer();
-        if (UnitSelected()) switchedFrame = engine().time().frameCount;
+        if (UnitSelected()) {
+            switchedFrame = engine().time().frameCount;
+        } else if (PointerOnJoystick()) {
+            // Two quick pushes of the joystick found no unit to switch to: they were steering,
+            // not asking to let go.
+            SetUnitSelected(before);
+            switchedFrame = engine().time().frameCount;
+        }
     }
     lastScrollTapTime = now;
 }
 
 void UserInterface::OnDoubleClickDeselect() {
-    if (switchedFrame == engine().time().frameCount) return;
+    if (switchedFrame == engine().time().frameCount || PointerOnJoystick()) return;
     DeselectUnit();
 }
 
@@ -221,6 +230,16 @@ engine::CameraView UserInterface::BattleView(const GameController& gc) {
     view.size = gc.camera.orthographicSize;
     view.aspect = gc.camera.aspect;
     return view;
+}
+
+bool UserInterface::PointerOnJoystick() const {
+    // The joystick's ring takes no clicks (the statue and the units under it stay clickable);
+    // the ring's rectangle still tells a steering touch from a tap on the field.
+    HudController* hud = HudController::instance;
+    auto* input = engine().Get<engine::InputSystem>();
+    if (!hud || !hud->currentControls || !input || input->touchCount() == 0) return false;
+    engine::Object* ring = hud->currentControls->object().Find("Joystick");
+    return ring && engine::RectOf(*ring).ContainsWorldPoint(input->GetTouch(0).position);
 }
 
 void UserInterface::FollowControlledUnit() {

@@ -75,6 +75,8 @@ public:
     static engine::Vec2 StarAnchor(const units::Unit& unit);
     // The battle camera as the renderer's view, for turning screen points into world points.
     static engine::CameraView BattleView(const battle::GameController& gc);
+    // The current touch (or the mouse) is over the shown panel's joystick ring.
+    bool PointerOnJoystick() const;
     // The background button's double click; it leaves alone a unit that the same tap has just
     // switched to through the background's pointer-up.
     void OnDoubleClickDeselect();

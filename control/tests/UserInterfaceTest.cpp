@@ -261,3 +261,34 @@ TEST_F(UserInterfaceTest, StarSitsJustAboveTheControlledHeadAtEveryDepth) {
 
 } // namespace
 } // namespace control::testing
+
+namespace control::testing {
+namespace {
+
+// The joystick's ring covered the player's statue and the units beside it: a double tap on
+// one of them while steering another did nothing. Now the ring lets the tap through, and two
+// quick pushes of the joystick over empty ground still keep the unit.
+TEST_F(UserInterfaceTest, UnitUnderTheJoystickCanBeSwitchedToAndSteeringKeepsControl) {
+    units::Unit* sword = Place(Type::BRANTOR, {0.0f, 0.0f});
+    TapAt(base);
+    ASSERT_EQ(h.ui().UnitSelected(), sword);
+    h.Frames(120); // the camera settles on the held unit
+    engine::Object* ring = h.hud().brantorControls->object().Find("Joystick");
+    ASSERT_NE(ring, nullptr);
+    engine::Vec2 onRing = engine::RectOf(*ring).WorldBounds().center();
+    h.Click(onRing);
+    h.Click(onRing);
+    EXPECT_EQ(h.ui().UnitSelected(), sword) << "steering twice is not letting go";
+    h.Frames(40);
+    engine::Vec2 under = h.WorldOf(onRing);
+    units::Unit* spear = h.Spawn(Type::PIKOVAR, under);
+    ASSERT_NE(spear, nullptr);
+    Hold(spear, under);
+    h.Frames(2);
+    h.Click(h.ScreenOf(spear->Position()));
+    h.Click(h.ScreenOf(spear->Position()));
+    EXPECT_EQ(h.ui().UnitSelected(), spear) << "the unit under the ring is reachable";
+}
+
+} // namespace
+} // namespace control::testing
