@@ -161,6 +161,10 @@ public:
     // The background scroll view's normalised horizontal position, mirrored from the camera.
     float backgroundScrollNormalisedX = 0.0f;
     bool hasEnded = false;
+    // The bottom edge, in world y, of the HUD's top band (the build buttons with their cancel
+    // buttons); the statues keep their health bars below it. Set by the HUD when it starts.
+    bool hasHudBoundary = false;
+    float hudBoundaryBottomY = 0.0f;
     bool showGetMoreGold = false;
     int showGetMoreGoldTimes = 1;
     BaseLevel* level = nullptr;

@@ -16,6 +16,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "menus/LoadingScreen.h"
 #include "units/Unit.h"
@@ -77,6 +79,7 @@ void HudController::Configure(const engine::Fields& fields) {
     hudAddUnit = ObjectRef(fields, "hudAddUnit");
     deselectButton = Ref<engine::Button>(fields, "deselectButton");
     selectedUnit = ObjectRef(fields, "selectedUnit");
+    hudBoundary = ObjectRef(fields, "hudBoundary");
     attackButton = Ref<engine::Toggle>(fields, "attackButton");
     defendButton = Ref<engine::Toggle>(fields, "defendButton");
     garrisonButton = Ref<engine::Toggle>(fields, "garrisonButton");
@@ -116,8 +119,20 @@ void HudController::Awake() {
     if (typeid(*gc->services.scenes) == typeid(battle::SceneHooks)) gc->services.scenes = std::make_shared<LoaderSceneHooks>(engine());
 }
 
+void HudController::TellBattleWhereTheTopBandEnds() {
+    GameController* gc = GameController::instance;
+    if (!gc || !hudBoundary || gc->hasHudBoundary) return;
+    // Screen pixels (y up) to the battle's world y: the battle camera keeps its height, so
+    // the edge's world y holds however far the camera pans.
+    float bottomPixels = engine::RectOf(*hudBoundary).WorldBounds().y;
+    float pixelsPerUnit = engine::SCREEN_HEIGHT / (2.0f * gc->camera.orthographicSize);
+    gc->hudBoundaryBottomY = gc->camera.position.y + (bottomPixels - engine::SCREEN_HEIGHT * 0.5f) / pixelsPerUnit;
+    gc->hasHudBoundary = true;
+}
+
 void HudController::Start() {
     instance = this;
+    TellBattleWhereTheTopBandEnds();
     Show(pauseMenu, false);
     Show(winScreen, false);
     Show(unitUnlockedMenu, false);
@@ -134,7 +149,11 @@ void HudController::Start() {
     ShowStance();
 }
 
-void HudController::FixedUpdate() { UpdateHud(); }
+void HudController::FixedUpdate() {
+    // The battle may start after the HUD; it hears the band's edge on its first step then.
+    TellBattleWhereTheTopBandEnds();
+    UpdateHud();
+}
 
 GameController* HudController::Battle() const { return GameController::instance; }
 

@@ -46,6 +46,8 @@ public:
     void Configure(const engine::Fields& fields) override;
     void Awake() override;
     void Start() override;
+    // Gives the battle the world y of the top band's bottom edge (see hudBoundary).
+    void TellBattleWhereTheTopBandEnds();
     void FixedUpdate() override;
     void OnDestroy() override;
     void ReceiveMessage(std::string_view method, const std::string& argument) override;
@@ -93,6 +95,9 @@ public:
     std::vector<engine::Handle<engine::Object>> unitBuildButtons;
     engine::Handle<engine::Button> deselectButton;
     engine::Handle<engine::Object> selectedUnit;
+    // The HUD's top band (resources, build buttons with their cancel buttons, stances): the
+    // statues' health bars stay below its bottom edge.
+    engine::Handle<engine::Object> hudBoundary;
     engine::Handle<engine::Toggle> attackButton, defendButton, garrisonButton;
     engine::Handle<engine::Animator> goldAnimator, populationAnimator;
     engine::Handle<engine::Object> inventoryHud, swipeAnimation, skipTutorialButton, personalityMessage, restartButton;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "units/HealthBar.h"
 #include "units/UnitBody.h"
 
 #include <cmath>
@@ -66,7 +67,23 @@ void Statue::Update() {
         healthBarShown = false;
         return;
     }
+    KeepHealthBarUnderHud();
     UpdateHealthBar();
+}
+
+void Statue::KeepHealthBarUnderHud() {
+    // The bar sat under the build queue's cancel buttons, where neither could be read or
+    // clicked; it is lowered to stay below the HUD's top band.
+    GameController* gc = GameController::instance;
+    if (!healthBar || !gc || !gc->hasHudBoundary) return;
+    constexpr float BAR_HALF_HEIGHT = 0.18f; // world units, with a little room
+    engine::Object* canvas = &healthBar->object(); // the bar's canvas is the statue's child
+    while (canvas->parent() && canvas->parent() != &object()) canvas = canvas->parent();
+    engine::Transform& bar = canvas->transform();
+    float scaleY = std::abs(transform().lossyScale().y);
+    if (scaleY <= 0.0f) return;
+    float highest = (gc->hudBoundaryBottomY - BAR_HALF_HEIGHT - transform().position().y) / scaleY;
+    if (bar.localPosition.y > highest) bar.localPosition.y = highest;
 }
 
 void Statue::Damage(float amount, float direction, Unit* attacker, bool headShot, bool directHit, DamageKind kind) {

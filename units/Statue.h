@@ -15,6 +15,8 @@ public:
     void Init(battle::Team* side) override;
     void CreateHealthBar() override;
     void Update() override;
+    // Lowers the health bar below the HUD's top band when the HUD has said where that ends.
+    void KeepHealthBarUnderHud();
     void Damage(float amount, float direction, Unit* attacker, bool headShot, bool directHit, DamageKind kind) override;
     void Kill(bool headShot, int direction, bool spearHeadShot) override;
     void FixedUpdate() override;
