@@ -54,6 +54,13 @@ public:
     virtual bool ScreenshotPNG(const std::string& path) = 0;
 
     Vec2 ScreenSize() const { return {SCREEN_WIDTH, SCREEN_HEIGHT}; }
+    // The window fills the desktop (true) or is a window again. False when this back end has
+    // no window to change.
+    virtual bool SetFullscreen(bool on) {
+        (void)on;
+        return false;
+    }
+    virtual bool IsFullscreen() const { return false; }
     // Where SPRITE commands find their definitions. Not owned; must outlive the renderer's use.
     void SetSprites(SpriteLibrary* library) { sprites = library; }
 

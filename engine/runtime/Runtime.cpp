@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr const char* GAME_DIR_NAME = "statuewars";
+// Player preference (1 on, 0 off): the window fills the desktop; kept between runs.
+constexpr const char* FULLSCREEN_KEY = "fullscreen";
 // A headless run whose game time stays frozen (a pause nobody lifts) still ends: after this
 // many real seconds beyond its --seconds budget it stops with a warning.
 constexpr double FROZEN_RUN_GRACE_SECONDS = 600.0;
@@ -88,6 +90,7 @@ bool Runtime::Init(const std::string& firstScene, std::string& error) {
     playerPrefs = std::make_shared<PlayerPrefs>(prefsFile);
     playerPrefs->Load();
     e.Set<PlayerPrefs>(playerPrefs);
+    if (render && playerPrefs->GetInt(FULLSCREEN_KEY, 0) == 1) render->renderer().SetFullscreen(true);
 
     for (auto& hook : hooks) {
         if (!hook(e, opts, error)) {
@@ -115,6 +118,20 @@ void Runtime::Frame() {
     float delta = lastFrameClock < 0 ? HEADLESS_FRAME_SECONDS : static_cast<float>(now - lastFrameClock);
     lastFrameClock = now;
     e.Frame(delta);
+    ToggleFullscreenOnF11();
+}
+
+void Runtime::ToggleFullscreenOnF11() {
+    Engine& e = *engineInstance;
+    auto* input = e.Get<InputSystem>();
+    auto* render = e.Get<RenderSystem>();
+    if (!input || !render || !input->GetKeyDown(Key::F11)) return;
+    bool on = !render->renderer().IsFullscreen();
+    if (!render->renderer().SetFullscreen(on)) return;
+    if (playerPrefs) {
+        playerPrefs->SetInt(FULLSCREEN_KEY, on ? 1 : 0);
+        playerPrefs->Save();
+    }
 }
 
 bool Runtime::Finished() const {

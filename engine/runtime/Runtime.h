@@ -34,6 +34,9 @@ public:
     int Run();
     // One frame (headless step, or the real time since the last frame).
     void Frame();
+    // F11 (or Alt+Enter) switches between a window and the whole desktop, remembered in the
+    // player preferences.
+    void ToggleFullscreenOnF11();
 
     Engine& engine() { return *engineInstance; }
     const RuntimeOptions& options() const { return opts; }

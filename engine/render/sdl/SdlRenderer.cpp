@@ -24,6 +24,8 @@ namespace engine {
 namespace {
 constexpr int REFERENCE_WIDTH = static_cast<int>(SCREEN_WIDTH);
 constexpr int REFERENCE_HEIGHT = static_cast<int>(SCREEN_HEIGHT);
+constexpr int MIN_WINDOW_WIDTH = REFERENCE_WIDTH * 3 / 4;
+constexpr int MIN_WINDOW_HEIGHT = REFERENCE_HEIGHT * 3 / 4;
 // Text textures not drawn for this many frames are freed (checked every TEXT_SWEEP_FRAMES).
 constexpr long TEXT_KEEP_FRAMES = 300;
 constexpr long TEXT_SWEEP_FRAMES = 60;
@@ -63,6 +65,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererSettings& sett
             LogError("render", Cat("no window: ", SDL_GetError()));
             return nullptr;
         }
+        // Below three quarters of the reference screen the smallest labels shrink past what
+        // reads comfortably (12 pt text at 0.75 is 9 px); the window does not go smaller.
+        SDL_SetWindowMinimumSize(r->window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
         if (!WantsSoftware(settings)) {
             Uint32 flags = SDL_RENDERER_ACCELERATED;
             if (settings.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -79,6 +84,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererSettings& sett
     SDL_SetRenderDrawBlendMode(r->renderer, SDL_BLENDMODE_BLEND);
     LogInfo("render", Cat("drawing with SDL renderer '", r->DriverName(), "'"));
     return r;
+}
+
+bool SdlRenderer::SetFullscreen(bool on) {
+    if (!window) return false;
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        LogWarning("render", Cat("fullscreen could not be ", on ? "entered: " : "left: ", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::IsFullscreen() const {
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 SdlRenderer::~SdlRenderer() {

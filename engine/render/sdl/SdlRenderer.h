@@ -47,6 +47,8 @@ public:
     // Draws the frame again into a 1280 x 720 texture and saves that, so the picture is at
     // the reference size whatever the window size. Call between Render and Present.
     bool ScreenshotPNG(const std::string& path) override;
+    bool SetFullscreen(bool on) override;
+    bool IsFullscreen() const override;
 
     // Offscreen only: the colour at a reference pixel (y down) of the last frame drawn.
     bool ReadPixel(int x, int y, Color& out);
