@@ -65,7 +65,12 @@ void HealthTick::init(int direction, engine::Vec3 position, const std::string& v
     auto& looks = engine().cosmeticRandom();
     float r1 = looks.Value(), r2 = looks.Value();
     velocity = engine::Vec3{r1 * 1.5f * static_cast<float>(direction), initialUpSpeed + r2, 0.0f} * 0.8f;
-    transform().SetPosition(engine::Vec3{position.x, position.y, position.z - 5.0f});
+    // In a melee every blow on one soldier started its number on the same point, and the
+    // numbers piled into one red blot. Each starts a little aside and above instead (world
+    // units: about a number's width across, half its height up), so they fan out readably.
+    constexpr float SPREAD_X = 0.4f, SPREAD_UP = 0.3f;
+    float dx = (looks.Value() - 0.5f) * SPREAD_X * 2.0f, dy = looks.Value() * SPREAD_UP;
+    transform().SetPosition(engine::Vec3{position.x + dx, position.y + dy, position.z - 5.0f});
     age = 0.0f;
     fontSize = templateFontSize;
     bold = templateBold;
