@@ -10,22 +10,29 @@
 #include "units/Unit.h"
 
 #include <benchmark/benchmark.h>
+#include <iterator>
 
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-std::unique_ptr<engine::Engine> FullBattle(int perSide) {
+// The mixed army: every buyable fighting kind in turn (giants count four, mages two).
+constexpr battle::UnitType MIXED[] = {battle::UnitType::BRANTOR, battle::UnitType::PIKOVAR, battle::UnitType::ARCHER,
+                                      battle::UnitType::ZORCANTH, battle::UnitType::BRANTOR, battle::UnitType::VELITH,
+                                      battle::UnitType::PIKOVAR, battle::UnitType::ARCHER, battle::UnitType::GIANT};
+
+std::unique_ptr<engine::Engine> FullBattle(int perSide, bool mixed = false) {
     auto engine = std::make_unique<engine::Engine>(engine::ContentStore(GAME_CONTENT_DIR));
     battle::RegisterComponents();
     engine->random().Seed(1);
-    battle::StartAutoplay(*engine, "Level4", nullptr);
+    battle::StartAutoplay(*engine, mixed ? "FullArmy" : "Level4", nullptr);
     engine->Frame(FRAME);
     engine->Frame(FRAME);
     battle::GameController* gc = battle::GameController::instance;
     for (battle::Team* t : {gc->friendlyTeam.get(), gc->enemyTeam.get()}) {
         for (int i = 0; i < perSide; ++i)
-            t->SpawnUnitNow(i % 2 ? battle::UnitType::PIKOVAR : battle::UnitType::BRANTOR, true, nullptr, nullptr);
+            t->SpawnUnitNow(mixed ? MIXED[i % std::size(MIXED)] : (i % 2 ? battle::UnitType::PIKOVAR : battle::UnitType::BRANTOR),
+                            true, nullptr, nullptr);
         t->gold = 0; // no more building: the armies are full
         t->OrderAttack();
     }
@@ -49,5 +56,24 @@ void BM_FullPopulationBattle(benchmark::State& state) {
     state.counters["units"] = 2.0 * perSide;
 }
 BENCHMARK(BM_FullPopulationBattle)->Arg(12)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// Archers, mages with their minions, healers and giants beside the infantry, 50 a side.
+void BM_MixedArmyBattle(benchmark::State& state) {
+    int perSide = static_cast<int>(state.range(0));
+    auto engine = FullBattle(perSide, true);
+    double simulated = 0.0;
+    for (auto _ : state) {
+        for (int i = 0; i < 60; ++i) engine->Frame(FRAME);
+        simulated += 1.0;
+        if (battle::GameController::instance->winningTeam) {
+            state.PauseTiming();
+            engine = FullBattle(perSide, true);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["game_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["units"] = 2.0 * perSide;
+}
+BENCHMARK(BM_MixedArmyBattle)->Arg(50)->Unit(benchmark::kMillisecond);
 
 } // namespace
