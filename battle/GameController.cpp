@@ -194,12 +194,16 @@ void GameController::Start() {
     backgroundMusic = object().GetComponent<engine::AudioSource>();
     GamePool::Init(engine(), false);
     instance = this;
-    if (typeid(*services.sound) == typeid(SoundHooks)) services.sound = std::make_shared<SoundManagerSounds>(engine());
+    // Named first: typeid of a dereferenced call is a side effect Clang warns about.
+    const SoundHooks& sound = *services.sound;
+    if (typeid(sound) == typeid(SoundHooks)) services.sound = std::make_shared<SoundManagerSounds>(engine());
     // Without the game's stores (tests) a battle keeps its result to itself.
     writesProgress = writesProgress && StoresAreWired();
     if (StoresAreWired()) {
-        if (typeid(*services.progress) == typeid(ProgressHooks)) services.progress = std::make_shared<CampaignProgressHooks>();
-        if (typeid(*services.achievements) == typeid(AchievementHooks))
+        const ProgressHooks& progress = *services.progress;
+        if (typeid(progress) == typeid(ProgressHooks)) services.progress = std::make_shared<CampaignProgressHooks>();
+        const AchievementHooks& achievements = *services.achievements;
+        if (typeid(achievements) == typeid(AchievementHooks))
             services.achievements = std::make_shared<StoreAchievementHooks>();
     }
     LoadLevel();

@@ -116,7 +116,8 @@ void HudController::Awake() {
     if (!gc) return;
     gc->services.hud = std::make_shared<HudBattleHooks>(*this);
     // The result screens leave the battle through the menus' scene loader.
-    if (typeid(*gc->services.scenes) == typeid(battle::SceneHooks)) gc->services.scenes = std::make_shared<LoaderSceneHooks>(engine());
+    const battle::SceneHooks& scenes = *gc->services.scenes; // named: typeid of a call's result warns in Clang
+    if (typeid(scenes) == typeid(battle::SceneHooks)) gc->services.scenes = std::make_shared<LoaderSceneHooks>(engine());
 }
 
 void HudController::TellBattleWhereTheTopBandEnds() {
