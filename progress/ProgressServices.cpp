@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -46,6 +47,16 @@ engine::PlayerPrefs& Prefs() {
     }
     return fallback;
 }
+
+// Templates parsed once per content folder: every fresh store state (a new slot, a reset)
+// reads its template again, and parsing the shop's template each time was most of the cost of
+// a reset. Content does not change while the game runs.
+namespace {
+std::map<std::string, std::optional<engine::Json>>& ParsedTemplates() {
+    static std::map<std::string, std::optional<engine::Json>> parsed;
+    return parsed;
+}
+} // namespace
 
 void SetContentStore(const engine::ContentStore* content) { installedContent = content; }
 const engine::ContentStore* Content() { return installedContent; }
@@ -132,9 +143,17 @@ void ReadFloat(const engine::Json& obj, const char* key, float& field) {
 
 bool ReadTemplateFields(const std::string& templateName, const char* componentType, engine::Json& fields) {
     const engine::ContentStore* content = Content();
-    std::optional<std::string> text = content ? content->ReadText(templateName) : std::nullopt;
-    engine::Json root;
-    if (text && engine::TryParseJson(*text, root) && root.is_object()) {
+    const std::string key = (content ? content->root().string() : std::string()) + '\n' + templateName;
+    auto cached = ParsedTemplates().find(key);
+    if (cached == ParsedTemplates().end()) {
+        std::optional<std::string> text = content ? content->ReadText(templateName) : std::nullopt;
+        engine::Json parsed;
+        cached = ParsedTemplates().emplace(key, std::nullopt).first;
+        if (text && engine::TryParseJson(*text, parsed) && parsed.is_object()) cached->second = std::move(parsed);
+    }
+    static const engine::Json NONE;
+    const engine::Json& root = cached->second ? *cached->second : NONE;
+    if (root.is_object()) {
         auto components = root.find("components");
         if (components != root.end() && components->is_array()) {
             for (const engine::Json& component : *components) {
