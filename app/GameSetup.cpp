@@ -140,7 +140,7 @@ bool SetUpDevPowers(engine::Engine& engine, const engine::RuntimeOptions& option
 }
 
 // The level a battle run plays when --autoplay names none.
-constexpr const char* DEFAULT_SKIRMISH = "Level4";
+constexpr const char* DEFAULT_SKIRMISH = "Skirmish1";
 
 bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::string& error) {
     menus::RegisterComponents();

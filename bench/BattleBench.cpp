@@ -25,7 +25,7 @@ std::unique_ptr<engine::Engine> FullBattle(int perSide, bool mixed = false) {
     auto engine = std::make_unique<engine::Engine>(engine::ContentStore(GAME_CONTENT_DIR));
     battle::RegisterComponents();
     engine->random().Seed(1);
-    battle::StartAutoplay(*engine, mixed ? "FullArmy" : "Level4", nullptr);
+    battle::StartAutoplay(*engine, mixed ? "FullArmy" : "Skirmish1", nullptr);
     engine->Frame(FRAME);
     engine->Frame(FRAME);
     battle::GameController* gc = battle::GameController::instance;

@@ -1,6 +1,6 @@
 #pragma once
 // The executable's own loop, built for a benchmark: the runtime with the game's start-up
-// hooks (as app/main.cpp does), an autoplayed Level4 battle, and then N sword and spear units
+// hooks (as app/main.cpp does), an autoplayed Skirmish1 battle, and then N sword and spear units
 // added to each side in the middle of the field, so the figures are of a full battle.
 #include "app/GameSetup.h"
 #include "battle/GameController.h"
@@ -30,7 +30,7 @@ inline std::unique_ptr<engine::Runtime> StartBattleLoop(LoopSetup& setup) {
     engine::RuntimeOptions options;
     options.headless = setup.headless;
     options.autoplay = true;
-    options.level = "Level4";
+    options.level = "Skirmish1";
     options.seed = setup.seed;
     // Saved progress goes to a scratch folder of this process, never the player's own.
     options.dataDir = (std::filesystem::temp_directory_path() / ("statuewars-bench-" + std::to_string(getpid()))).string();

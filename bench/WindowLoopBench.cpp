@@ -1,6 +1,6 @@
 // The executable's windowed loop at full population: the runtime with a real window (run it
 // under Xvfb on a machine without a display), paced as statuewars paces itself, with N
-// units a side added to an autoplayed Level4 battle. Prints frames per second and the main
+// units a side added to an autoplayed Skirmish1 battle. Prints frames per second and the main
 // thread's CPU time per frame.
 //
 //   window_loop_bench [--units N] [--seconds S]

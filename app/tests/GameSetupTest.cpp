@@ -53,7 +53,7 @@ namespace {
 TEST(GameSetup, TheBridgeKnowsWhenABattleRuns) {
     engine::RuntimeOptions o;
     o.headless = true;
-    o.level = "Level4";
+    o.level = "Skirmish1";
     o.dataDir = (std::filesystem::temp_directory_path() / ("setup-battle-" + std::to_string(::getpid()))).string();
     engine::Runtime runtime(o);
     AddGameHooks(runtime);

@@ -94,7 +94,7 @@ mkdir -p "$d"
 record='{\"level\":\"five\",\"difficulty\":99,\"upgradePoints\":-5,\"time\":1e308}'
 echo "{\"campaign0\": {\"t\": \"s\", \"v\": \"$record\"}}" >"$d/prefs.json"
 r=0
-run campaign 0 "campaign0.*fields out of range" --headless --level Level4 --seconds 1 --data-dir "$d" || r=1
+run campaign 0 "campaign0.*fields out of range" --headless --level Skirmish1 --seconds 1 --data-dir "$d" || r=1
 check campaign grep -q 'campaign0.damaged' "$d/prefs.json" || r=1
 check campaign grep -q 'five' "$d/prefs.json" || r=1
 case_done $r "campaign record out of range: kept aside, valid defaults played"
@@ -130,17 +130,17 @@ broken_content() { # NAME: a copy of the content folder to damage
   echo "$scratch/content-$1"
 }
 c="$(broken_content level)"
-echo '{"components": [' >"$c/Levels/Level4.json"
+echo '{"components": [' >"$c/Levels/Skirmish1.json"
 c2="$(broken_content statue)"
 rm "$c2/Prefab/MainStatue.json"
 c3="$(broken_content units)"
 rm "$c3/Units/"*.json
 c4="$(broken_content loop)"
-python3 - "$c4/Levels/Level4.json" <<'EOF'
+python3 - "$c4/Levels/Skirmish1.json" <<'EOF'
 import json, sys
 path = sys.argv[1]
 level = json.load(open(path))
-level.setdefault("children", []).extend([{"template": "Levels/Level4"}] * 4)
+level.setdefault("children", []).extend([{"template": "Levels/Skirmish1"}] * 4)
 json.dump(level, open(path, "w"))
 EOF
 for kind in level statue units loop; do
@@ -149,9 +149,9 @@ for kind in level statue units loop; do
     d="$scratch/cannot-start-$kind-$mode"
     mkdir -p "$d"
     if [ "$mode" = autoplay ]; then
-      args=(--headless --level Level4 --autoplay --seed 1)
+      args=(--headless --level Skirmish1 --autoplay --seed 1)
     else
-      args=(--headless --scene GameScene --level Level4 --seconds 2)
+      args=(--headless --scene GameScene --level Skirmish1 --seconds 2)
     fi
     r=0
     run "cannot-start-$kind-$mode" 1 "the battle cannot start" "${args[@]}" --content-dir "$cdir" --data-dir "$d" || r=1
@@ -172,7 +172,7 @@ run late-shot 2 "--screenshot-at 5 is after the run's end" --headless --seconds 
 check late-shot test ! -e "$d/a.png" || r=1
 case_done $r "--screenshot-at after --seconds: refused up front"
 r=0
-run late-shot-quit 1 "before --screenshot-at .*no screenshot taken" --headless --level Level4 --autoplay \
+run late-shot-quit 1 "before --screenshot-at .*no screenshot taken" --headless --level Skirmish1 --autoplay \
   --content-dir "$c" --screenshot "$d/b.png" --screenshot-at 100 --data-dir "$d" || r=1
 case_done $r "run ended before --screenshot-at: said so, exit non-zero"
 

@@ -31,7 +31,7 @@ struct MusicBattle {
 };
 
 TEST(BattleMusicTest, EveryLevelsMusicIsAnAuthoredClip) {
-    for (const char* level : {"Level4", "Level6"}) {
+    for (const char* level : {"Skirmish1", "Skirmish2"}) {
         SCOPED_TRACE(level);
         MusicBattle battle(level);
         ASSERT_NE(GameController::instance->backgroundMusic, nullptr) << "the controller's object carries a source";
@@ -42,7 +42,7 @@ TEST(BattleMusicTest, EveryLevelsMusicIsAnAuthoredClip) {
 }
 
 TEST(BattleMusicTest, MusicLoopsOnTheMusicGroupWhileTheBattleRuns) {
-    MusicBattle battle("Level4");
+    MusicBattle battle("Skirmish1");
     EXPECT_TRUE(battle.music().isPlaying());
     EXPECT_TRUE(battle.music().loop);
     ASSERT_FALSE(battle.device->History().empty());
@@ -53,7 +53,7 @@ TEST(BattleMusicTest, MusicLoopsOnTheMusicGroupWhileTheBattleRuns) {
 }
 
 TEST(BattleMusicTest, PauseHoldsTheMusicAndResumeCarriesOn) {
-    MusicBattle battle("Level4");
+    MusicBattle battle("Skirmish1");
     size_t startsBefore = battle.device->History().size();
     battle.harness->engine->time().timeScale = 0.0f;
     battle.harness->Frames(2);
@@ -69,7 +69,7 @@ TEST(BattleMusicTest, PauseHoldsTheMusicAndResumeCarriesOn) {
 }
 
 TEST(BattleMusicTest, LeavingTheBattleStopsTheMusic) {
-    MusicBattle battle("Level4");
+    MusicBattle battle("Skirmish1");
     auto& audio = *battle.harness->engine->Get<engine::AudioSystem>();
     ASSERT_GT(audio.ActiveVoiceCount(), 0);
     battle.harness->engine->scenes().LoadScene("Elsewhere");

@@ -9,7 +9,7 @@ namespace {
 // Both skirmish levels play to a decided result with nothing amiss in the log (a missing
 // animation, template or slot would show here first).
 TEST(BattleSmokeTest, AutoplayLevelsAreDecidedWithoutWarnings) {
-    for (const char* level : {"Level4", "Level6"}) {
+    for (const char* level : {"Skirmish1", "Skirmish2"}) {
         SCOPED_TRACE(level);
         engine::testing::LogCapture log;
         BattleHarness h;

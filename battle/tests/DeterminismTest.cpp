@@ -38,7 +38,7 @@ std::uint64_t BattleHash(BattleHarness& h) {
 
 std::uint64_t RunFor(unsigned seed, int frames) {
     BattleHarness h;
-    EXPECT_TRUE(h.Start("Level4", seed));
+    EXPECT_TRUE(h.Start("Skirmish1", seed));
     h.Frames(frames);
     return BattleHash(h);
 }
@@ -54,17 +54,17 @@ TEST(DeterminismTest, SameSeedSameResultLine) {
     std::string lines[2];
     for (auto& line : lines) {
         BattleHarness h;
-        ASSERT_TRUE(h.Start("Level4", 1));
+        ASSERT_TRUE(h.Start("Skirmish1", 1));
         ASSERT_TRUE(h.RunUntilDecided(1500.0f));
         line = h.result->Line();
     }
     EXPECT_EQ(lines[0], lines[1]);
 }
 
-// The recorded state of Level4, seed 1, one minute in. A change of the rules or the content
+// The recorded state of Skirmish1, seed 1, one minute in. A change of the rules or the content
 // changes it on purpose: record the new value (printed on failure) with the change.
 // Recorded anew when the walls got their castle archers (an archer template now exists).
-TEST(DeterminismTest, GoldenHashOfLevel4Seed1) {
+TEST(DeterminismTest, GoldenHashOfSkirmish1Seed1) {
     constexpr std::uint64_t GOLDEN = 0x5f5598b92d4391f7ull;
     std::uint64_t actual = RunFor(1, 60 * 60);
     EXPECT_EQ(actual, GOLDEN) << "hash 0x" << std::hex << actual;

@@ -69,7 +69,7 @@ public:
     }
 
     // Loads the battle scene with the level and runs its first frames.
-    bool Start(const std::string& level = "Level4") {
+    bool Start(const std::string& level = "Skirmish1") {
         battle::GameController::GameLevel = level;
         if (!engine->scenes().LoadScene("GameScene")) return false;
         Frames(2);

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(HudTest, OnlyTheLevelsKindsHaveButtons) {
-    // Level4 lets the player build MINER, BRANTOR and PIKOVAR.
+    // Skirmish1 lets the player build MINER, BRANTOR and PIKOVAR.
     const bool shown[] = {true, true, false, true, false, false};
     for (size_t i = 0; i < HudController::BUILD_BUTTON_COUNT; ++i) {
         SCOPED_TRACE(i);

@@ -11,7 +11,7 @@ namespace {
 TEST(NoviceTest, NovicePlaysASkirmishThroughTheButtonsToAResult) {
     ControlHarness h;
     NovicePolicy novice;
-    NoviceResult r = novice.Play(h, "Level4", progress::Difficulty::NORMAL, 1);
+    NoviceResult r = novice.Play(h, "Skirmish1", progress::Difficulty::NORMAL, 1);
     EXPECT_TRUE(r.decided) << "undecided after " << r.seconds << " s";
     EXPECT_GE(r.largestArmy, 4) << "the build buttons bought soldiers";
     EXPECT_GT(h.player().unitsBuilt, 6) << "miners and soldiers were bought by clicks";

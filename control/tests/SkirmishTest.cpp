@@ -17,7 +17,7 @@ using Type = units::Unit::Type;
 // control and walked forward with the keyboard for a while. The battle must reach a result.
 TEST(SkirmishTest, ScriptedPlayerThroughTheHudReachesAResult) {
     ControlHarness h;
-    ASSERT_TRUE(h.Start("Level4"));
+    ASSERT_TRUE(h.Start("Skirmish1"));
     HudController& hud = h.hud();
     const float secondsBudget = 1500.0f;
     float start = h.engine->time().time;

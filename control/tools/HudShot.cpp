@@ -42,7 +42,7 @@ bool Shot(engine::Engine& engine, engine::RenderSystem& render, const std::strin
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string level = "Level4";
+    std::string level = "Skirmish1";
     std::string prefix = "hud";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

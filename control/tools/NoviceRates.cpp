@@ -1,9 +1,9 @@
 // Win rates of the scripted novice (control/tests/NovicePolicy.h) on a skirmish level, over a
 // run of seeds at each difficulty. Headless; prints one line per battle and a summary:
-//   novice_rates [--level Level4] [--seeds 20] [--difficulty NORMAL|HARD|INSANE]...
+//   novice_rates [--level Skirmish1] [--seeds 20] [--difficulty NORMAL|HARD|INSANE]...
 //                [--miners N] [--attack-with N]   (the novice's own two numbers, to see how much
 //                                                  a slower or bolder player changes the rates)
-// The aim for Level4: a new player who mines, builds and defends wins most battles on
+// The aim for Skirmish1: a new player who mines, builds and defends wins most battles on
 // NORMAL and loses most on INSANE.
 #include "control/tests/NovicePolicy.h"
 
@@ -21,7 +21,7 @@ const char* Name(progress::Difficulty d) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string level = "Level4";
+    std::string level = "Skirmish1";
     int seeds = 20;
     std::vector<progress::Difficulty> difficulties;
     control::testing::NovicePolicy settings;

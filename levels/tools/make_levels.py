@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the campaign's level templates content/Levels/Level1.json ... Level18.json (Level4
-and Level6 excepted: they are kept by hand, tuned with the skirmishes). The battles' values
-live here, one entry per level; run after a change:
+and Level6 excepted: they are kept by hand, and Levels/Skirmish1 and Skirmish2 keep the
+skirmish versions they started from). The battles' values live here, one entry per level; run after a change:
     python3 levels/tools/make_levels.py"""
 import json
 import os
