@@ -1,5 +1,7 @@
 #include "battle/GameController.h"
 
+#include "battle/CampaignLevels.h"
+
 #include "battle/BaseLevel.h"
 #include "battle/GamePool.h"
 #include "battle/SoundManager.h"
@@ -207,6 +209,10 @@ void GameController::Start() {
             services.achievements = std::make_shared<StoreAchievementHooks>();
     }
     LoadLevel();
+    // A campaign-type battle on a level that is none of the campaign's (the menu's skirmish)
+    // keeps its result to itself: recording it would advance the slot as if a level was won.
+    if (level && level->GetGameType() == GameType::CAMPAIGN && CampaignLevelNumber(GameLevel) == 0)
+        writesProgress = false;
     engine().time().timeScale = 0.0f;
     if (std::string why = CannotStartReason(); !why.empty()) {
         engine::LogError("battle", engine::Cat("the battle cannot start: ", why));

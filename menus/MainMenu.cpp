@@ -1,5 +1,6 @@
 #include "menus/MainMenu.h"
 
+#include "battle/GameController.h"
 #include "battle/GamePool.h"
 #include "battle/Loom.h"
 #include "battle/SoundManager.h"
@@ -39,6 +40,8 @@ void MainMenu::Configure(const engine::Fields& fields) {
     FillImage = fields.ComponentRef<engine::Image>("FillImage");
     ProgressText = fields.ComponentRef<engine::Text>("ProgressText");
     playButton = fields.ObjectRef("PlayButton");
+    skirmishButton = fields.ObjectRef("SkirmishButton");
+    fields.Read("skirmishLevel", skirmishLevel);
     endlessVorlsButton = fields.ObjectRef("EndlessVorlsButton");
     tournamentButton = fields.ObjectRef("TournamentButton");
     sagaModeButton = fields.ObjectRef("SagaModeButton");
@@ -52,6 +55,8 @@ void MainMenu::Configure(const engine::Fields& fields) {
 void MainMenu::Start() {
     engine::Engine& e = engine();
     HideUnlessSceneExists(e, playButton.get(), "CampaignScene");
+    HideUnlessSceneExists(e, skirmishButton.get(), "GameScene");
+    if (skirmishButton && !e.templates().Exists("Levels/" + skirmishLevel)) skirmishButton->SetActive(false);
     HideUnlessSceneExists(e, endlessVorlsButton.get(), "EndlessVorlsScene");
     HideUnlessSceneExists(e, tournamentButton.get(), "TournamentScene");
     HideUnlessSceneExists(e, sagaModeButton.get(), "SagaScene");
@@ -98,6 +103,7 @@ void MainMenu::Update() {
 void MainMenu::ReceiveMessage(std::string_view method, const std::string& argument) {
     (void)argument;
     if (method == "PlayButton") PlayButton();
+    else if (method == "SkirmishButton") SkirmishButton();
     else if (method == "EndlessVorlsButton") EndlessVorlsButton();
     else if (method == "TournamentButton") TournamentButton();
     else if (method == "SagaModeButton") SagaModeButton();
@@ -213,6 +219,12 @@ void MainMenu::FirstModeButtonSteps(bool registration) {
 void MainMenu::PlayButton() {
     LoadScene(engine(), "CampaignScene", false);
     Report(AnalyticsEvent::CLICK_CLASSIC);
+    FirstModeButtonSteps(true);
+}
+
+void MainMenu::SkirmishButton() {
+    battle::GameController::GameLevel = skirmishLevel;
+    LoadScene(engine(), "GameScene", true);
     FirstModeButtonSteps(true);
 }
 

@@ -5,7 +5,8 @@
 // "transtion" and then leaves the main view; on later visits the main view shows at once.
 //
 // The mode buttons lead to scenes through the scene loader; a button whose scene this build
-// does not hold is hidden. On the desktop the menu also has a Quit button, and Escape (the
+// does not hold is hidden. Besides the campaign, a skirmish button opens one battle level with
+// every kind of unit. On the desktop the menu also has a Quit button, and Escape (the
 // phone's back key) quits from here.
 #include "bridge/AnalyticsEvent.h"
 #include "engine/core/Component.h"
@@ -37,8 +38,11 @@ public:
     engine::Handle<engine::Image> FillImage;
     engine::Handle<engine::Text> ProgressText;
     // The mode buttons (hidden when the build lacks their scene).
-    engine::Handle<engine::Object> playButton, endlessVorlsButton, tournamentButton, sagaModeButton, storeButton,
+    engine::Handle<engine::Object> playButton, skirmishButton, endlessVorlsButton, tournamentButton, sagaModeButton, storeButton,
         purchaseButton, skinButton, achievementsButton, guideButton;
+    // The battle level the skirmish button plays (template "Levels/" + name); the button is
+    // hidden when the build lacks it or the battle scene.
+    std::string skirmishLevel = "FullArmy";
     int displayedProgress = 0;
     int progressSteps = 0;
     int targetProgress = 0;
@@ -55,6 +59,9 @@ public:
     void FinishLoading();
 
     void PlayButton();
+    // A battle of the skirmish level outside the campaign: no slot, nothing stored, and its
+    // end comes back here.
+    void SkirmishButton();
     void EndlessVorlsButton();
     void TournamentButton();
     void SagaModeButton();

@@ -3,11 +3,13 @@
 #include "ai/UnitAI.h"
 #include "battle/GameController.h"
 #include "battle/GamePool.h"
+#include "battle/SetInActiveAfterTime.h"
 #include "battle/Team.h"
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/render/ParticleSystem.h"
 #include "units/Unit.h"
 
 #include <cmath>
@@ -23,6 +25,7 @@ void Arrow::Configure(const engine::Fields& fields) {
     fields.Read("poisonAmount", poisonAmount);
     fields.Read("hasReducedDamageToStatue", hasReducedDamageToStatue);
     fields.Read("statueDamageFactor", statueDamageFactor);
+    fields.Read("impactEffect", impactEffect);
 }
 
 void Arrow::Awake() {
@@ -109,8 +112,20 @@ void Arrow::Land(engine::Object* hitTransform, Unit* hitUnit, bool stick) {
                                             battle::SoundChannel::DUCK2);
     }
     if (hasEffect && ArrowEffect && ArrowEffect->activeInHierarchy()) {
+        // A flaming arrow bursts where its tip is and leaves its trail to burn out in place.
+        float heading = transform().rotation() * engine::DEG_TO_RAD;
+        engine::Vec3 at = transform().position();
+        if (engine::Object* impact = battle::GamePool::GetEffect(engine(), impactEffect)) {
+            impact->SetParent(nullptr, true);
+            impact->transform().SetPosition(
+                engine::Vec3{at.x + 0.3f * std::cos(heading), at.y + 0.3f * std::sin(heading), at.z});
+        }
+        if (auto* p = ArrowEffect->GetComponent<engine::ParticleSystem>()) p->Stop();
+        if (!ArrowEffect->children().empty())
+            if (auto* p = ArrowEffect->children().front()->GetComponent<engine::ParticleSystem>()) p->Stop();
         ArrowEffect->SetParent(nullptr, true);
-        ArrowEffect->SetActive(false);
+        if (auto* timer = ArrowEffect->GetComponent<battle::SetInActiveAfterTimeOnDemand>()) timer->StartTimer();
+        else ArrowEffect->SetActive(false);
         hasEffect = false;
     }
     // An arrow stuck into something already gone from the field (a dying unit's hidden part)

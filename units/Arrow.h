@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "units/UnitBody.h"
 
+#include <string>
+
 namespace battle {
 class Team;
 }
@@ -41,6 +43,8 @@ public:
     int poisonAmount = 0;
     bool hasReducedDamageToStatue = false;
     float statueDamageFactor = 0.3f;
+    // Pooled burst placed at the tip when an arrow with a trail lands.
+    std::string impactEffect = "ArrowImpact";
     // Gravity on the flight, in units per second squared (downward): the battle's one value
     // (BodyWorld::gravity), taken when the arrow is launched.
     float gravity = 9.81f;

@@ -57,10 +57,12 @@ protected:
     }
 
     void Start(int levelNumber, const std::string& record) {
+        StartNamed("Level" + std::to_string(levelNumber), levelNumber, record);
+    }
+    void StartNamed(const std::string& name, int levelNumber, const std::string& record) {
         ResetStores();
         prefs = std::make_unique<engine::PlayerPrefs>();
         if (!record.empty()) prefs->SetString("campaign0", record);
-        const std::string name = "Level" + std::to_string(levelNumber);
         h = std::make_unique<BattleHarness>(ContentWith({{"Levels/" + name, QuietLevel("STANDARD")}}));
         progress::SetPlayerPrefs(prefs.get());
         progress::SetContentStore(&h->engine->content());
@@ -206,18 +208,30 @@ TEST_F(ResultsTest, ADefeatQuitsToTheMapAndAWinWithoutASlotToTheMenu) {
     LoseNow();
     gc().Quit();
     EXPECT_EQ(scenes->lastRequested, "CampaignLevelScene");
-    h.reset();
-    scenes = std::make_shared<SceneHooks>();
-    Start(2, R"({"level": 3})");
-    gc().writesProgress = false;
-    WinNow();
-    EXPECT_EQ(hud->winFilled, 1) << "the results still show";
-    EXPECT_EQ(LootBoxData::GetCurrentStars(), 0);
-    EXPECT_EQ(progress::ShopData::gems, 0);
-    CampaignData::Load();
-    EXPECT_EQ(CampaignData::level, 3);
-    gc().ShowUnlockOrQuit();
-    EXPECT_EQ(scenes->lastRequested, "StartScene");
+    // A command-line battle without a slot, and the menu's skirmish on a level that is none of
+    // the campaign's: the win still shows, nothing is stored, and the end goes to the menu.
+    struct Case {
+        const char* name;
+        const char* level;
+        bool commandLine;
+    };
+    for (const Case& c : {Case{"without a slot", "Level2", true}, Case{"outside the campaign", "Skirmish", false}}) {
+        SCOPED_TRACE(c.name);
+        h.reset();
+        scenes = std::make_shared<SceneHooks>();
+        hud = std::make_shared<ResultHud>();
+        StartNamed(c.level, 2, R"({"level": 3})");
+        if (c.commandLine) gc().writesProgress = false;
+        EXPECT_FALSE(gc().writesProgress);
+        WinNow();
+        EXPECT_EQ(hud->winFilled, 1) << "the results still show";
+        EXPECT_EQ(LootBoxData::GetCurrentStars(), 0);
+        EXPECT_EQ(progress::ShopData::gems, 0);
+        CampaignData::Load();
+        EXPECT_EQ(CampaignData::level, 3);
+        gc().ShowUnlockOrQuit();
+        EXPECT_EQ(scenes->lastRequested, "StartScene");
+    }
 }
 
 // The giant boss calls DelayedWin itself; the Win that follows must not pay a second time.

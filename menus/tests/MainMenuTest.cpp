@@ -2,6 +2,7 @@
 // buttons hidden for scenes the build lacks.
 #include "menus/MainMenu.h"
 
+#include "battle/GameController.h"
 #include "bridge/AdManager.h"
 #include "bridge/BridgeSetup.h"
 #include "bridge/DesktopJava.h"
@@ -40,9 +41,12 @@ protected:
         progress::ShopData::ResetForTests();
         root = fs::temp_directory_path() / ("main-menu-test-" + std::to_string(::getpid()));
         fs::create_directories(root / "Scenes");
-        // The build holds the campaign and achievements scenes, not the other modes'.
-        for (const char* scene : {"StartScene", "CampaignScene", "AchievementsScene"})
+        // The build holds the campaign, battle and achievements scenes, not the other modes',
+        // and one battle level for the skirmish.
+        for (const char* scene : {"StartScene", "CampaignScene", "GameScene", "AchievementsScene"})
             std::ofstream(root / "Scenes" / (std::string(scene) + ".json")) << R"({"objects": []})";
+        fs::create_directories(root / "Levels");
+        std::ofstream(root / "Levels" / "Mixed.json") << R"({"name": "Mixed", "components": []})";
         e = std::make_unique<engine::Engine>(engine::ContentStore(root));
         e->Set<engine::InputSystem>(engine::CreateInputSystem(true));
         engine::CreateUiSystem(*e);
@@ -166,6 +170,28 @@ TEST_F(MainMenuTest, PlayOpensTheCampaignAndAsksForTheRatingOncePerRun) {
     e->Frame(0.02f);
     again->PlayButton();
     EXPECT_EQ(side->CountCalls("showGooglePlayAssess"), 1u);
+}
+
+TEST_F(MainMenuTest, SkirmishPlaysItsLevelInTheBattleSceneAndHidesWithoutIt) {
+    LoadingScreen::loadingComplete = true;
+    struct Case {
+        const char* level;
+        bool shown;
+    };
+    for (const Case& c : {Case{"Mixed", true}, Case{"Absent", false}}) {
+        SCOPED_TRACE(c.level);
+        battle::GameController::GameLevel = "Level1";
+        MainMenu* menu = BuildMenu();
+        menu->skirmishButton = e->CreateObject("Skirmish");
+        menu->skirmishLevel = c.level;
+        e->Frame(0.02f);
+        EXPECT_EQ(menu->skirmishButton->activeSelf(), c.shown);
+        if (!c.shown) continue;
+        menu->ReceiveMessage("SkirmishButton", "");
+        Run(0.5f);
+        EXPECT_EQ(e->scenes().activeSceneName(), "GameScene");
+        EXPECT_EQ(battle::GameController::GameLevel, "Mixed");
+    }
 }
 
 TEST_F(MainMenuTest, EscapeQuitsTheGame) {

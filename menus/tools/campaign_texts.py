@@ -3,6 +3,7 @@ make_menu_scenes.py into content/Texts/<language>/Campaign.json."""
 
 TEXTS = {
     # main menu
+    "menu_skirmish": ("Skirmish", "Сражение", "自由对战"),
     "menu_survival": ("Survival", "Выживание", "生存模式"),
     "menu_tournament": ("Tournament", "Турнир", "锦标赛"),
     "menu_saga": ("Saga", "Сага", "传奇"),

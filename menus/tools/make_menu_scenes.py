@@ -118,6 +118,9 @@ def main_view():
     # One column; the layout closes the gaps of buttons hidden for scenes this build lacks.
     column = [
         big_button("PlayButton", "Play", "Play", M, "PlayButton", [360, 80], [0, 0], GREEN, iconName="PLAY", font=34),
+        # A free battle with every kind of unit, outside the campaign (it stores nothing).
+        big_button("SkirmishButton", "Skirmish", "menu_skirmish", M, "SkirmishButton", [320, 58], [0, 0],
+                   iconName="ATTACK"),
         big_button("EndlessVorlsButton", "Survival", "menu_survival", M, "EndlessVorlsButton", [320, 58], [0, 0]),
         big_button("TournamentButton", "Tournament", "menu_tournament", M, "TournamentButton", [320, 58], [0, 0]),
         big_button("SagaModeButton", "Saga", "menu_saga", M, "SagaModeButton", [320, 58], [0, 0]),
@@ -158,6 +161,7 @@ def start_scene():
         "FillImage": "LoadingView/Bar/Fill", "ProgressText": "LoadingView/Progress",
         "redDot": "MainView/PurchaseButton/RedDot",
         "PlayButton": "MainView/Column/PlayButton",
+        "SkirmishButton": "MainView/Column/SkirmishButton",
         "EndlessVorlsButton": "MainView/Column/EndlessVorlsButton",
         "TournamentButton": "MainView/Column/TournamentButton",
         "SagaModeButton": "MainView/Column/SagaModeButton",

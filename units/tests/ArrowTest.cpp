@@ -2,13 +2,17 @@
 #include "ai/UnitAI.h"
 #include "battle/GamePool.h"
 #include "battle/tests/BattleHarness.h"
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
 #include "units/Arrow.h"
 #include "units/Barricade.h"
 #include "units/Pikovar.h"
 #include "units/UnitBody.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace units {
 namespace {
@@ -112,6 +116,41 @@ TEST(ArrowTest, GroundLandingStaysSixSecondsAndAKillingHeadShotVanishes) {
     killer->OnTriggerBody(*target->rigidbody2d);
     EXPECT_TRUE(target->IsDead());
     EXPECT_FALSE(o2->activeSelf());
+}
+
+TEST(ArrowTest, FlamingArrowBurstsAtItsTipAndLeavesItsTrailToBurnOut) {
+    auto h = BattleHarness::Quiet();
+    // The pool hands out its first free copy: free this one so the landing takes it.
+    engine::Object* impact = battle::GamePool::GetEffect(*h->engine, "ArrowImpact");
+    ASSERT_NE(impact, nullptr);
+    impact->SetActive(false);
+    engine::Object* o = battle::GamePool::GetEffect(*h->engine, "Arrow");
+    engine::Object* flame = battle::GamePool::GetEffect(*h->engine, "ArrowFlame");
+    ASSERT_NE(o, nullptr);
+    ASSERT_NE(flame, nullptr);
+    Arrow* arrow = o->GetComponent<Arrow>();
+    arrow->team = &h->player();
+    arrow->launchY = -3.5f;
+    arrow->hasEffect = true;
+    arrow->ArrowEffect = flame;
+    flame->SetParent(o, false);
+    o->transform().SetPosition(engine::Vec3{0.0f, -3.0f, 0.0f});
+    arrow->Init({1.0f, 0.0f}, 1.0f, nullptr);
+    for (int frame = 0; frame < 120 && !arrow->hasLanded; ++frame) h->Frames(1); // falls below its launch height
+    ASSERT_TRUE(arrow->hasLanded);
+    EXPECT_FALSE(arrow->hasEffect);
+    EXPECT_TRUE(impact->activeSelf());
+    float heading = o->transform().rotation() * engine::DEG_TO_RAD;
+    engine::Vec3 tip = o->transform().position();
+    EXPECT_NEAR(impact->transform().position().x, tip.x + 0.3f * std::cos(heading), 1e-3f);
+    EXPECT_NEAR(impact->transform().position().y, tip.y + 0.3f * std::sin(heading), 1e-3f);
+    // The trail stops emitting and stays where it was, free of the arrow, until its wait ends.
+    EXPECT_EQ(flame->parent(), nullptr);
+    EXPECT_TRUE(flame->activeSelf());
+    EXPECT_FALSE(flame->GetComponent<engine::ParticleSystem>()->emitting);
+    EXPECT_FALSE(flame->children().front()->GetComponent<engine::ParticleSystem>()->emitting);
+    h->Frames(60);
+    EXPECT_FALSE(flame->activeSelf());
 }
 
 TEST(ArrowTest, ThrownSpearFliesFromASecondLineSpearman) {
