@@ -25,14 +25,14 @@ Engine::~Engine() {
     // Quitting: every object gets its OnDisable and OnDestroy (singletons clear themselves
     // there) while the services are still alive; then routines and the rest go.
     for (const auto& o : objectList)
-        if (!o->parentObject) o->destroyed = true;
-    removalsPending = true;
+        if (!o->parentObject) MarkForRemoval(*o);
     CollectRemovals();
     for (auto& r : routines)
         if (r->handle) r->handle.destroy();
     routines.clear();
     invokes.clear();
     for (auto& o : objectList) o->childObjects.clear();
+    removalCandidates.clear();
     objectList.clear();
 }
 
@@ -68,14 +68,22 @@ void Engine::Destroy(Object* object, float delaySeconds) {
         delayedDestroys.push_back({clock.time + delaySeconds, Handle<Object>(object)});
         return;
     }
-    object->destroyed = true;
-    removalsPending = true;
+    MarkForRemoval(*object);
 }
 
 void Engine::Destroy(Component* component) {
     if (!component || component->removed) return;
     component->removed = true;
-    if (component->owner) component->owner->ForgetLookups();
+    if (component->owner) {
+        component->owner->ForgetLookups();
+        removalCandidates.emplace(component->owner->creationIndex, component->owner);
+    }
+    removalsPending = true;
+}
+
+void Engine::MarkForRemoval(Object& object) {
+    object.destroyed = true;
+    removalCandidates.emplace(object.creationIndex, &object);
     removalsPending = true;
 }
 
@@ -109,6 +117,7 @@ std::vector<Object*> Engine::FindAllWithTag(std::string_view tag) const {
 void Engine::EnableComponent(Component& c) {
     if (c.enabledCalled || !c.isEnabled || c.removed || !c.owner->hierarchyActive) return;
     c.enabledCalled = true;
+    JoinPhases(c);
     if (!c.hasStarted) pendingStarts.push_back(c.weak_from_this());
     c.OnEnable();
 }
@@ -116,6 +125,7 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
     if (!c.enabledCalled) return;
     c.enabledCalled = false;
+    LeavePhases(c);
     c.OnDisable();
 }
 
@@ -162,9 +172,34 @@ void Engine::UnregisterComponent(Component& c) {
         });
         if (at != list.end() && at->component == &c) list.erase(at);
     }
+    LeavePhases(c);
+}
+
+std::vector<Engine::OrderSlot>::iterator Engine::SlotAt(std::vector<OrderSlot>& order, long creationIndex) {
+    return std::lower_bound(order.begin(), order.end(), creationIndex,
+                            [](const OrderSlot& e, long index) { return e.creationIndex < index; });
+}
+
+void Engine::JoinPhases(Component& c) {
+    for (size_t phase = 0; phase < phaseOrder.size(); ++phase) {
+        if (c.unusedPhases & (1u << phase)) continue;
+        auto& order = phaseOrder[phase];
+        auto slot = SlotAt(order, c.creationIndex);
+        if (slot != order.end() && slot->creationIndex == c.creationIndex) {
+            slot->component = &c; // its gap from an earlier disable is still there
+            continue;
+        }
+        const size_t at = static_cast<size_t>(slot - order.begin());
+        order.insert(slot, OrderSlot{c.creationIndex, &c});
+        // A walk in progress keeps its place: its next slot moves along with the insertion.
+        for (PhaseWalk* walk : activeWalks)
+            if (walk->phase == static_cast<int>(phase) && at < walk->next) ++walk->next;
+    }
+}
+
+void Engine::LeavePhases(Component& c) {
     for (auto& order : phaseOrder) {
-        auto slot = std::lower_bound(order.begin(), order.end(), c.creationIndex,
-                                     [](const OrderSlot& e, long index) { return e.creationIndex < index; });
+        auto slot = SlotAt(order, c.creationIndex);
         if (slot != order.end() && slot->component == &c) {
             slot->component = nullptr;
             orderHasGaps = true;
@@ -174,7 +209,6 @@ void Engine::UnregisterComponent(Component& c) {
 
 void Engine::ComponentAdded(Component& c) {
     c.creationIndex = nextCreationIndex++;
-    for (auto& order : phaseOrder) order.push_back({c.creationIndex, &c});
     RegisterComponent(c);
     Object& o = *c.owner;
     if (o.suspended || !o.hierarchyActive) return;
@@ -262,22 +296,29 @@ template <class F> void Engine::WalkPhase(int phase, F&& call) {
                       Component::LATE_PHASE == 1u << LATE_WALK,
                   "phase walk indices and the unused-phase bits agree");
     RunStarts();
-    // Components created during the walk wait for the next phase. One removed during the walk
-    // reads as null; its memory is kept until the walk is over (see RemoveObjectNow). One whose
-    // class has nothing to do in the phase (the base operation ran) leaves the phase's list.
+    // The list holds the enabled components of active objects. Components created during the
+    // walk wait for the next phase; one enabled during the walk is called in it if its place
+    // is still ahead. One disabled or removed during the walk reads as null; its memory is kept
+    // until the walk is over (see RemoveObjectNow). One whose class has nothing to do in the
+    // phase (the base operation ran) leaves the phase's list for good.
     ++walkDepth;
     const unsigned char unused = static_cast<unsigned char>(1u << phase);
     std::vector<OrderSlot>& order = phaseOrder[static_cast<size_t>(phase)];
-    const size_t count = order.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = order[i].component;
+    const long createdBefore = nextCreationIndex;
+    PhaseWalk walk{phase, 0};
+    activeWalks.push_back(&walk);
+    while (walk.next < order.size() && order[walk.next].creationIndex < createdBefore) {
+        Component* c = order[walk.next++].component;
         if (!c || !c->hasStarted || !c->isEnabled || c->removed || !c->owner->hierarchyActive) continue;
         call(*c);
-        if ((c->unusedPhases & unused) && order[i].component == c) {
-            order[i].component = nullptr;
+        // Insertions during the call moved walk.next with them: the slot called is just before.
+        OrderSlot& slot = order[walk.next - 1];
+        if ((c->unusedPhases & unused) && slot.component == c) {
+            slot.component = nullptr;
             orderHasGaps = true;
         }
     }
+    activeWalks.pop_back();
     --walkDepth;
 }
 
@@ -525,6 +566,7 @@ void Engine::RemoveObjectNow(Object& o) {
     }
     o.hierarchyActive = false;
     o.teardownDone = true;
+    objectsTornDown = true;
     for (const auto& c : o.componentList) UnregisterComponent(*c);
     // Inside a phase walk (a scene unloaded from a component's own call) the components stay
     // alive until the walk is over.
@@ -534,41 +576,54 @@ void Engine::RemoveObjectNow(Object& o) {
     o.ForgetLookups();
 }
 
+void Engine::RemoveMarkedComponents(Object& o) {
+    for (size_t k = 0; k < o.componentList.size();) {
+        std::shared_ptr<Component> c = o.componentList[k];
+        if (!c->removed) {
+            ++k;
+            continue;
+        }
+        DisableComponent(*c);
+        if (c->hasAwoken && !c->destroyCalled) {
+            c->destroyCalled = true;
+            c->OnDestroy();
+        }
+        CancelInvokes(*c, nullptr);
+        StopRoutines(*c);
+        UnregisterComponent(*c);
+        if (walkDepth > 0) graveyard.push_back(c);
+        auto& list = o.componentList;
+        auto at = std::find(list.begin(), list.end(), c);
+        if (at != list.end()) list.erase(at);
+        o.ForgetLookups();
+    }
+}
+
 void Engine::CollectRemovals() {
-    // OnDestroy may destroy more objects: repeat until nothing new was marked.
+    // OnDestroy may destroy more objects: repeat until nothing new was marked. Each pass visits
+    // the marked objects in creation order; one marked during the pass is visited in it when
+    // it comes later in that order, else in the next pass.
     for (int pass = 0; pass < 8 && removalsPending; ++pass) {
         removalsPending = false;
-        for (size_t i = 0; i < objectList.size(); ++i) {
-            Object& o = *objectList[i];
+        for (auto next = removalCandidates.begin(); next != removalCandidates.end();) {
+            const long key = next->first;
+            Object& o = *next->second;
+            removalCandidates.erase(next);
             if (o.destroyed) {
                 if (!o.teardownDone) RemoveObjectNow(o);
-                continue;
+            } else {
+                RemoveMarkedComponents(o);
             }
-            for (size_t k = 0; k < o.componentList.size();) {
-                std::shared_ptr<Component> c = o.componentList[k];
-                if (!c->removed) {
-                    ++k;
-                    continue;
-                }
-                DisableComponent(*c);
-                if (c->hasAwoken && !c->destroyCalled) {
-                    c->destroyCalled = true;
-                    c->OnDestroy();
-                }
-                CancelInvokes(*c, nullptr);
-                StopRoutines(*c);
-                UnregisterComponent(*c);
-                if (walkDepth > 0) graveyard.push_back(c);
-                auto& list = o.componentList;
-                auto at = std::find(list.begin(), list.end(), c);
-                if (at != list.end()) list.erase(at);
-                o.ForgetLookups();
-            }
+            next = removalCandidates.upper_bound(key);
         }
     }
-    objectList.erase(std::remove_if(objectList.begin(), objectList.end(),
-                                    [](const std::shared_ptr<Object>& o) { return o->teardownDone; }),
-                     objectList.end());
+    if (objectsTornDown) {
+        objectsTornDown = false;
+        std::erase_if(removalCandidates, [](const auto& entry) { return entry.second->teardownDone; });
+        objectList.erase(std::remove_if(objectList.begin(), objectList.end(),
+                                        [](const std::shared_ptr<Object>& o) { return o->teardownDone; }),
+                         objectList.end());
+    }
     if (walkDepth == 0) {
         if (orderHasGaps) {
             for (auto& order : phaseOrder)
@@ -586,8 +641,7 @@ void Engine::UnloadSceneObjects() {
     std::vector<Object*> roots;
     for (const auto& o : objectList)
         if (!o->parentObject && !o->keepOnLoad && !o->destroyed) roots.push_back(o.get());
-    for (Object* r : roots) r->destroyed = true;
-    removalsPending = true;
+    for (Object* r : roots) MarkForRemoval(*r);
     CollectRemovals();
 }
 

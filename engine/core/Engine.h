@@ -197,6 +197,9 @@ private:
     }
     void RegisterComponent(Component& c);
     void UnregisterComponent(Component& c);
+    // Phase lists follow OnEnable/OnDisable.
+    void JoinPhases(Component& c);
+    void LeavePhases(Component& c);
 
     void RunStarts();
     // Phase indices match the Component's unused-phase bits (1 << phase).
@@ -209,6 +212,8 @@ private:
     void Resume(RoutineRecord& record);
     void CollectRemovals();
     void RemoveObjectNow(Object& object);
+    void RemoveMarkedComponents(Object& object);
+    void MarkForRemoval(Object& object);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void DropScheduledWork(const Object& object);
@@ -224,14 +229,21 @@ private:
     std::vector<EngineSystem*> systems;
 
     std::vector<std::shared_ptr<Object>> objectList;      // creation order
-    // Per phase (FixedUpdate, Update, LateUpdate), the components that may act in it, in
-    // creation order. Removed ones are set to null (before they are freed) and squeezed out at
-    // the end of the frame, outside any walk.
+    // Per phase (FixedUpdate, Update, LateUpdate), the enabled components of active objects
+    // that may act in it, in creation order. Disabled and removed ones are set to null (before
+    // they are freed) and squeezed out at the end of the frame, outside any walk.
     struct OrderSlot {
         long creationIndex;
         Component* component;
     };
+
+    static std::vector<OrderSlot>::iterator SlotAt(std::vector<OrderSlot>& order, long creationIndex);
     std::array<std::vector<OrderSlot>, 3> phaseOrder;
+    struct PhaseWalk {
+        int phase;
+        size_t next; // index of the next slot to call
+    };
+    std::vector<PhaseWalk*> activeWalks; // walks in progress, innermost last
     mutable std::unordered_map<std::type_index, std::unique_ptr<TypeRegistry>> typeRegistries;
     std::vector<std::shared_ptr<Component>> graveyard;
     int walkDepth = 0;
@@ -251,6 +263,9 @@ private:
     bool inFrame = false;
     bool inEndOfFrameRoutines = false;
     bool removalsPending = false;
+    // Objects destroyed, or with components removed, since the last removal pass; by creation.
+    std::map<long, Object*> removalCandidates;
+    bool objectsTornDown = false; // objectList holds torn-down objects to drop
     bool quitRequested = false;
     int quitCode = 0;
 };

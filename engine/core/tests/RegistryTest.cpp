@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -130,6 +133,87 @@ TEST(Registry, RememberedGetComponentAnswersFollowAddsAndRemovals) {
     engine.Frame(Time::FIXED_DELTA);
     EXPECT_EQ(o->GetComponent<Marker>(), second);
     EXPECT_EQ(o->GetComponent<Noisy>(), nullptr);
+}
+
+TEST(Registry, WalksFollowEnablingAndDisablingAsAScanOfEveryComponentWould) {
+    // The phase lists hold only enabled components of active objects; a change made during
+    // a walk must be seen as a walk over every component in creation order sees it: a place
+    // still ahead is called in this walk, a place already passed waits for the next.
+    class Switcher : public Component {
+    public:
+        std::function<void()> action;
+        void Update() override {
+            if (action) action();
+            action = nullptr;
+        }
+    };
+    struct Case {
+        const char* what;
+        bool switcherFirst;     // the switcher is created before the counter
+        bool startEnabled;      // the counter's state before the frame
+        bool deactivateObject;  // switch the object rather than the component
+        int expectedThisFrame;  // counter updates in the frame of the switch
+        int expectedNextFrame;
+    };
+    const Case cases[] = {
+        {"enabled ahead is called at once", true, false, false, 1, 2},
+        {"enabled behind waits a frame", false, false, false, 0, 1},
+        {"disabled ahead is not called", true, true, false, 0, 0},
+        {"disabled behind was already called", false, true, false, 1, 1},
+        {"activated ahead is called at once", true, false, true, 1, 2},
+        {"deactivated ahead is not called", true, true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        Switcher* switcher = nullptr;
+        if (c.switcherFirst) switcher = engine.CreateObject("switch")->AddComponent<Switcher>();
+        Object* target = engine.CreateObject("target");
+        Counter* counter = target->AddComponent<Counter>();
+        if (!switcher) switcher = engine.CreateObject("switch")->AddComponent<Switcher>();
+        testing::RunFrames(engine, 1); // both started
+        counter->updates = 0;
+        if (!c.startEnabled) {
+            if (c.deactivateObject) target->SetActive(false);
+            else counter->SetEnabled(false);
+        }
+        const bool to = !c.startEnabled;
+        switcher->action = [&, to] {
+            if (c.deactivateObject) target->SetActive(to);
+            else counter->SetEnabled(to);
+        };
+        testing::RunFrames(engine, 1);
+        EXPECT_EQ(counter->updates, c.expectedThisFrame);
+        testing::RunFrames(engine, 1);
+        EXPECT_EQ(counter->updates, c.expectedNextFrame);
+    }
+}
+
+TEST(Registry, ComponentsDisabledAndEnabledAgainKeepCreationOrder) {
+    testing::Journal journal;
+    class Named : public Component {
+    public:
+        testing::Journal* journal = nullptr;
+        std::string name;
+        void Update() override { journal->Add(name); }
+    };
+    Engine engine;
+    std::vector<Named*> all;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        Named* n = engine.CreateObject(name)->AddComponent<Named>();
+        n->journal = &journal;
+        n->name = name;
+        all.push_back(n);
+    }
+    testing::RunFrames(engine, 1);
+    all[1]->SetEnabled(false);
+    all[3]->SetEnabled(false);
+    testing::RunFrames(engine, 1); // the gaps are squeezed out at the end of this frame
+    all[3]->SetEnabled(true);
+    all[1]->SetEnabled(true);
+    journal.Clear();
+    testing::RunFrames(engine, 1);
+    EXPECT_EQ(journal.Joined(), "a b c d");
 }
 
 } // namespace
