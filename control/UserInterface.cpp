@@ -67,6 +67,10 @@ void UserInterface::Start() {
 units::Unit* UserInterface::UnitSelected() const { return controlledUnit.get(); }
 
 void UserInterface::SetUnitSelected(units::Unit* unit) {
+    // Control handed straight to another unit: its panel opens afresh, so what the panel
+    // shows for the unit (the giant's stomp button) is decided for the new one.
+    if (unit && controlledUnit && unit != controlledUnit.get())
+        if (HudController* hud = HudController::instance) hud->HideUnitControls();
     if (GameController* gc = GameController::instance; gc && gc->friendlyTeam) gc->friendlyTeam->SetControlledUnit(unit);
     controlledUnit = unit;
 }

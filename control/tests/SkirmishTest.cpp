@@ -1,6 +1,7 @@
 #include "control/tests/ControlHarness.h"
 
 #include "battle/BaseLevel.h"
+#include "powers/lines/EarthquakeEffect.h"
 #include "units/Archer.h"
 #include "units/Giant.h"
 #include "units/Zorcanth.h"
@@ -127,6 +128,21 @@ TEST(SkirmishTest, FullArmyBoughtThroughTheHudAndControlled) {
     h.script->KeyUp(engine::Key::Q, h.Frame() + 3);
     h.Frames(10);
     EXPECT_EQ(giant->lastStunCast, 0.0f) << "a plain giant has no stomp button, so Q does nothing";
+
+    // The giant leader's Q stomps, and the ground cracks at the stomp's blow.
+    auto* leader = dynamic_cast<units::Giant*>(newest(Type::GIANT_LEADER));
+    ASSERT_NE(leader, nullptr);
+    h.ui().SetUnitSelected(leader);
+    h.Frames(2);
+    h.script->KeyDown(engine::Key::Q, h.Frame() + 1);
+    h.script->KeyUp(engine::Key::Q, h.Frame() + 3);
+    powers::EarthquakeEffect* crack = nullptr;
+    for (int i = 0; i < 150 && !crack; ++i) {
+        h.Frames(1);
+        crack = h.engine->FindObjectOfType<powers::EarthquakeEffect>();
+    }
+    EXPECT_GT(leader->lastStunCast, 0.0f);
+    EXPECT_NE(crack, nullptr) << "the stomp's blow opens the crack";
 }
 
 } // namespace

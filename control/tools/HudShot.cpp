@@ -22,8 +22,10 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/TextMetricsMeasure.h"
 #include "engine/ui/UiSystem.h"
+#include "powers/lines/EarthquakeEffect.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
+#include "units/Giant.h"
 #include "units/Unit.h"
 
 #include <cstdio>
@@ -142,14 +144,39 @@ int main(int argc, char** argv) {
         picker->DeselectUnit();
         frames(2);
     }
-    if (units::Unit* leader = first(units::Unit::Type::GIANT_LEADER); leader && picker) {
+    if (auto* leader = dynamic_cast<units::Giant*>(first(units::Unit::Type::GIANT_LEADER)); leader && picker) {
         picker->SetUnitSelected(leader);
+        // The stomp's cooldown runs from the start of the battle.
+        for (int i = 0; i < 60 * 25 && leader->StunCooldown() < 1.0f; ++i) frames(1);
         frames(2);
         script->KeyDown(engine::Key::Q, engine.time().frameCount + 1);
         frames(3);
         script->KeyUp(engine::Key::Q, engine.time().frameCount + 1);
-        frames(120);
+        // The crack opens at the stomp's hit event; shown just after it, before it fades.
+        for (int i = 0; i < 120 && !engine.FindObjectOfType<powers::EarthquakeEffect>(); ++i) frames(1);
+        frames(8);
+        ok = Shot(engine, *render, prefix + "-crack.png") && ok;
+        frames(100);
         ok = Shot(engine, *render, prefix + "-giant.png") && ok;
+        picker->DeselectUnit();
+        frames(2);
+    }
+    // The healer's glow: a controlled healer beside a hurt ally heals on Space.
+    if (units::Unit* healer = first(units::Unit::Type::VELITH); healer && picker) {
+        units::Unit* hurt = nullptr;
+        for (units::Unit* u : side.units)
+            if (u != healer && !u->IsDead() && u->type != units::Unit::Type::STATUE) hurt = u;
+        if (hurt) {
+            hurt->SetPosition(healer->transform().position() + engine::Vec3{1.5f, 0.0f, 0.0f});
+            hurt->health = hurt->maxHealth * 0.4f;
+        }
+        picker->SetUnitSelected(healer);
+        frames(2);
+        script->KeyDown(engine::Key::SPACE, engine.time().frameCount + 1);
+        for (int i = 0; i < 120 && !healer->IsAttacking(false); ++i) frames(1);
+        frames(12);
+        script->KeyUp(engine::Key::SPACE, engine.time().frameCount + 1);
+        ok = Shot(engine, *render, prefix + "-healer.png") && ok;
         picker->DeselectUnit();
         frames(2);
     }

@@ -3,6 +3,8 @@
 #include "battle/tests/BattleHarness.h"
 #include "battle/tests/RecordingHooks.h"
 #include "engine/core/Object.h"
+#include "engine/render/LineRenderer.h"
+#include "powers/lines/EarthquakeEffect.h"
 #include "units/AnimationTracks.h"
 #include "units/Giant.h"
 #include "units/Statue.h"
@@ -224,6 +226,15 @@ TEST(GiantTest, GiantAiStompsWhenTheGiantMayAndCracksTheGround) {
     giant->ai->Think();
     EXPECT_EQ(giant->lastStunCast, f.h->engine->time().time);
     EXPECT_EQ(giant->bodyAnimation->GetCurrent(0)->animationName, giant->stunAnimation);
+    // At the stomp's hit event the ground cracks: a jagged line from beside the giant toward +x.
+    powers::EarthquakeEffect* crack = nullptr;
+    for (int i = 0; i < 120 && !crack; ++i) {
+        f.h->Frames(1);
+        crack = f.h->engine->FindObjectOfType<powers::EarthquakeEffect>();
+    }
+    ASSERT_NE(crack, nullptr);
+    ASSERT_NE(crack->crackLine, nullptr);
+    EXPECT_EQ(crack->crackLine->positionCount(), 65);
 }
 
 } // namespace
