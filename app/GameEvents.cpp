@@ -4,6 +4,7 @@
 #include "control/MapTrail.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Localization.h"
+#include "menus/RewardEffects.h"
 
 namespace game {
 
@@ -22,5 +23,15 @@ std::string GameEvents::Localize(std::string_view term) {
     std::string text = localization ? localization->GetTerm(term) : std::string();
     return text.empty() ? std::string(term) : text;
 }
+
+void GameEvents::ShowItemReward(progress::ShopItemType item, float delaySeconds, bool doubleSpeed) {
+    menus::ItemRewardEffect::Create(owner, item, delaySeconds, doubleSpeed);
+}
+
+void GameEvents::ShowGemReward(int fromGems, int toGems, std::optional<engine::Vec2> origin) {
+    menus::GemRewardEffect::Create(owner, fromGems, toGems, origin);
+}
+
+void GameEvents::ShowStarAward(int starsBefore, int starsAwarded) { menus::AwardStarsPopup::Init(owner, starsBefore, starsAwarded); }
 
 } // namespace game

@@ -19,6 +19,10 @@ public:
     void ResetCampaignMapSelection() override;
     // The term's text in the player's language; the key itself when it has none.
     std::string Localize(std::string_view term) override;
+    // The reward flights and the star popup of the menus.
+    void ShowItemReward(progress::ShopItemType item, float delaySeconds, bool doubleSpeed) override;
+    void ShowGemReward(int fromGems, int toGems, std::optional<engine::Vec2> origin) override;
+    void ShowStarAward(int starsBefore, int starsAwarded) override;
 
 private:
     engine::Engine& owner;

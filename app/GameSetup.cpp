@@ -11,11 +11,14 @@
 #include "bridge/ShopPurchases.h"
 #include "control/ControlComponents.h"
 #include "control/DevPowerScript.h"
+#include "control/HudInventory.h"
 #include "control/UserInterface.h"
 #include "levels/LevelsComponents.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenusComponents.h"
+#include "menus/RewardEffects.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "progress/AudioSettings.h"
 #include "progress/CampaignData.h"
 #include "progress/LootBoxData.h"
@@ -153,6 +156,16 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot, options.headless);
     // The test keys answer only in developer runs (D is also a movement key).
     control::UserInterface::developerShortcuts = options.dev;
+
+    // An item given in battle flies to its card in the power bar.
+    menus::ItemRewardEffect::findInventoryTarget = [](engine::Engine&, progress::ShopItemType item) -> std::optional<engine::Vec3> {
+        control::HudInventory* bar = control::HudInventory::instance;
+        if (!bar) return std::nullopt;
+        auto it = bar->itemToButtons.find(item);
+        if (it == bar->itemToButtons.end() || !it->second) return std::nullopt;
+        engine::Vec2 c = engine::RectOf(*it->second).WorldBounds().center();
+        return engine::Vec3{c.x, c.y, 0.0f};
+    };
 
     static StoreWiring wiring;
     progress::SetPlayerPrefs(engine.Get<engine::PlayerPrefs>());

@@ -5,6 +5,7 @@
 #include "menus/LoadingScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
+#include "menus/RewardEffects.h"
 #include "menus/SaveSlot.h"
 
 namespace menus {
@@ -16,6 +17,12 @@ void RegisterComponents() {
     registry.Register<MainMenu>("MainMenu");
     registry.Register<CampaignMenu>("CampaignMenu");
     registry.Register<MapMenu>("MapMenu");
+    registry.Register<ItemRewardEffect>("ItemRewardEffect");
+    registry.Register<GemRewardEffect>("GemRewardEffect");
+    registry.Register<GemRewardEffectGem>("GemRewardEffectGem");
+    registry.Register<AwardStarsPopup>("AwardStarsPopup");
+    registry.Register<StarEffect>("StarEffect");
+    registry.Register<StarsPanel>("StarsPanel");
 }
 
 } // namespace menus

@@ -356,6 +356,54 @@ def map_prefabs():
     }
 
 
+# ---- reward flights and the star popup ------------------------------------------------------
+
+def effect_canvas(name, order, comps, children):
+    """A canvas of its own above the HUD that takes no clicks, so the game goes on under it."""
+    return node(name, [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [1280, 720], [0, 0]),
+                       {"type": "Canvas", "fields": {"renderMode": "SCREEN_SPACE", "sortingLayer": "UI",
+                                                     "sortingOrder": order}}] + list(comps), children)
+
+
+def star_icon(size):
+    return [node("Glow", [fill(-size // 5), image([1, 0.85, 0.3, 0.28], "CIRCLE", raycast=False)]),
+            node("Star", [fill(), icon("SPECIAL", GOLD, [1, 0.95, 0.6, 1])])]
+
+
+def reward_prefabs():
+    bump = {"type": "Animator", "fields": {
+        "defaultState": "Idle", "updateMode": "UNSCALED_TIME",
+        "states": [{"name": "Idle", "length": 1, "loop": True, "tracks": []},
+                   {"name": "Bump", "length": 0.3, "next": "Idle", "tracks": [
+                       {"target": ".", "property": "SCALE", "keys": [[0, 1, 1], [0.1, 1.25, 1.25], [0.3, 1, 1]]}]}],
+        "transitions": [{"to": "Bump", "trigger": "awardStar"}]}}
+    # Laid out over the win screen's empty band between the gems row and the buttons.
+    bar = framed("Bar", at([0.5, 0.5], [380, 34], [-30, -122]), [
+        node("Fill", [fill(5), image(GOLD, radius=8, raycast=False, fillMethod="HORIZONTAL", fillOrigin="LEFT",
+                                     fillAmount=0)]),
+        node("Count", [fill(), text("0/20", 20, WHITE)]),
+    ], color=[0.08, 0.06, 0.05, 1], radius=12, raycast=False)
+    popup = effect_canvas("AwardStars", 40, [{"type": "AwardStarsPopup", "fields": {
+        "progressBar": "Bar/Fill", "progressText": "Bar/Count", "starPrefab": "Star", "starLandingPoint": "Chest",
+        "starAwardedAnimator": "Chest", "barAnimationDuration": 0.4}}], [
+        node("BarStar", [at([0.5, 0.5], [44, 44], [-236, -122])], star_icon(44)),
+        bar,
+        node("Chest", [at([0.5, 0.5], [76, 76], [196, -116]), bump], [
+            node("Glow", [fill(-14), image([1, 0.8, 0.3, 0.22], "CIRCLE", raycast=False)]),
+            node("Picture", [fill(), image(WHITE, sprite="Chest", raycast=False)])]),
+        node("Star", [at([0.5, 0.5], [60, 60], [0, 150])], star_icon(60), active=False),
+    ])
+    star = node("AwardStar", [at([0.5, 0.5], [60, 60], [0, 0]), {"type": "StarEffect"}], star_icon(60))
+    gems = effect_canvas("GemRewardEffect", 45, [{"type": "GemRewardEffect", "fields": {"gemPrefab": "Gem"}}], [
+        node("Gem", [at([0.5, 0.5], [34, 34], [0, 0])], active=False)])
+    gem = node("RewardGem", [at([0.5, 0.5], [34, 34], [0, 0]), image(WHITE, sprite="Gem", raycast=False),
+                             {"type": "GemRewardEffectGem"}])
+    item = effect_canvas("ItemRewardEffect", 45, [{"type": "ItemRewardEffect", "fields": {"image": "Picture"}}], [
+        node("Picture", [at([0.5, 0.5], [72, 72], [0, 0]), image(WHITE, raycast=False)])])
+    return {"Prefab/AwardStars": popup, "Prefab/AwardStar": star, "Rewards/GemRewardEffect": gems,
+            "Rewards/RewardGem": gem, "Rewards/ItemRewardEffect": item}
+
+
 def write_texts():
     import sys
     sys.path.insert(0, HERE)
@@ -385,6 +433,8 @@ if __name__ == "__main__":
     write_sprites()
     for name, data in map_prefabs().items():
         write_prefab(name, data)
+    for path, data in reward_prefabs().items():
+        write_json(os.path.join(ROOT, "content", path + ".json"), data)
     write_json(scene_path("CampaignLevelScene"), campaign_level_scene())
     write_json(scene_path("StartScene"), start_scene())
     write_json(scene_path("CampaignScene"), campaign_scene())
