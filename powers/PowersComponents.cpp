@@ -1,4 +1,6 @@
 #include "engine/core/Templates.h"
+#include "engine/ui/Animator.h"
+#include "powers/AreaPowers.h"
 #include "powers/Boosts.h"
 #include "powers/Spell.h"
 #include "powers/Summons.h"
@@ -17,6 +19,14 @@ void RegisterComponents() {
     r.Register<SummonGiant>("SummonGiant");
     r.Register<SummonGoldenPikovar>("SummonGoldenPikovar");
     r.Register<RaiseGold>("RaiseGold");
+    r.Register<ArrowRain>("ArrowRain");
+    r.Register<LightningStorm>("LightningStorm");
+    r.Register<HealSpell>("HealSpell");
+    r.Register<TurretPower>("TurretPower");
+    r.Register<LazerBeam>("LazerBeam");
+    // The statue's turret is worked by an animator: every battle that builds a statue needs
+    // the type, also where no user interface is registered (tests, benchmarks).
+    r.Register<engine::Animator>("Animator");
 }
 
 } // namespace powers

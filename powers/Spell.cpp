@@ -77,8 +77,7 @@ void Spell::Update() {
 void Spell::OnDestroy() {
     // A newer power of the item may have taken the entry over; that one stays. The side is
     // only touched while its battle still stands.
-    GameController* gc = GameController::instance;
-    if (!team || !gc || (team != gc->friendlyTeam.get() && team != gc->enemyTeam.get())) return;
+    if (!SideStillStands()) return;
     auto it = team->activePowers.find(item);
     if (it != team->activePowers.end() && it->second == this) team->activePowers.erase(it);
 }
@@ -133,6 +132,11 @@ CastResult Spell::ComputerCast(engine::Engine& game, Team& side, ShopItemType it
 float Spell::Now() const { return engine().time().time; }
 
 bool Spell::IsComputerSide() const { return team && !team->IsPlayerSide(); }
+
+bool Spell::SideStillStands() const {
+    GameController* gc = GameController::instance;
+    return team && gc && (team == gc->friendlyTeam.get() || team == gc->enemyTeam.get());
+}
 
 void Spell::PlayAtCamera(std::string_view group, float volume, bool onScreenOnly, int priority, int channel) const {
     GameController* gc = GameController::instance;

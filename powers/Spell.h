@@ -85,6 +85,8 @@ public:
 protected:
     float Now() const;
     bool IsComputerSide() const;
+    // Whether `team` still belongs to the running battle (not after its end or teardown).
+    bool SideStillStands() const;
     // A sound group at the battle's camera (nothing outside a battle).
     void PlayAtCamera(std::string_view group, float volume, bool onScreenOnly, int priority, int channel) const;
 

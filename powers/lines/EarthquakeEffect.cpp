@@ -1,4 +1,5 @@
 #include "powers/lines/EarthquakeEffect.h"
+#include "powers/lines/Lightning.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -155,6 +156,7 @@ void RegisterLineEffectComponents() {
     r.Register<FadeLineOut>("FadeLineOut");
     r.Register<GroundSlam>("GroundSlam");
     r.Register<Rain>("Rain");
+    RegisterLightningComponents();
 }
 
 } // namespace powers

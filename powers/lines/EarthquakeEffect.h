@@ -80,7 +80,7 @@ public:
 // Marks a background's rain particle system; it has no behaviour of its own.
 class Rain : public engine::Component {};
 
-// Registers "EarthquakeEffect", "FadeLineOut", "GroundSlam" and "Rain".
+// Registers "EarthquakeEffect", "FadeLineOut", "GroundSlam", "Rain" and the lightning's two.
 void RegisterLineEffectComponents();
 
 } // namespace powers
