@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 namespace engine {
 
@@ -33,6 +34,103 @@ constexpr long TEXT_SWEEP_FRAMES = 60;
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+// The software rasteriser walks every pixel of a triangle's bounding box: a sliver across
+// the screen (a concave hill's ear) costs as much as filling the screen. Edges longer than
+// LONG_EDGE pixels are halved until none is. The rule looks at the edge alone, so the two
+// triangles on either side of an edge cut it at the same points and no crack opens.
+constexpr float LONG_EDGE = 128.0f;
+constexpr int LONG_EDGE_MAX_DEPTH = 10;
+
+bool IsLongEdge(const SDL_Vertex& a, const SDL_Vertex& b) {
+    float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+    return dx * dx + dy * dy > LONG_EDGE * LONG_EDGE;
+}
+
+// Symmetric in a and b, bit for bit: both sides of an edge make the same vertex.
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((static_cast<int>(x) + static_cast<int>(y) + 1) / 2); };
+    return {{0.5f * (a.position.x + b.position.x), 0.5f * (a.position.y + b.position.y)},
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+            {0.0f, 0.0f}};
+}
+
+// Appends triangle (i0, i1, i2) of `vertices` cut along its long edges. New vertices go to
+// the end of `vertices`. SDL's software path takes two consecutive triangles with a common
+// edge and axis-aligned sides for a rectangle, and cut pieces often look like that without
+// being one: each piece comes after an empty triangle, and the last is followed by one, so
+// no piece is ever paired with another triangle.
+void AppendWithShortEdges(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int i0, int i1, int i2,
+                          int depth) {
+    auto at = [&](int i) -> const SDL_Vertex& { return vertices[static_cast<size_t>(i)]; };
+    const bool long01 = IsLongEdge(at(i0), at(i1)), long12 = IsLongEdge(at(i1), at(i2)), long20 = IsLongEdge(at(i2), at(i0));
+    const int cuts = int(long01) + int(long12) + int(long20);
+    if (cuts == 0 || depth >= LONG_EDGE_MAX_DEPTH) {
+        if (depth > 0) indices.insert(indices.end(), {i0, i0, i0});
+        indices.insert(indices.end(), {i0, i1, i2});
+        return;
+    }
+    if (depth == 0) {
+        AppendWithShortEdges(vertices, indices, i0, i1, i2, 1);
+        indices.insert(indices.end(), {i0, i0, i0});
+        return;
+    }
+    auto middle = [&](int a, int b) {
+        SDL_Vertex m = Midpoint(at(a), at(b));
+        vertices.push_back(m);
+        return static_cast<int>(vertices.size()) - 1;
+    };
+    const int next = depth + 1;
+    if (cuts == 3) {
+        int m01 = middle(i0, i1), m12 = middle(i1, i2), m20 = middle(i2, i0);
+        AppendWithShortEdges(vertices, indices, i0, m01, m20, next);
+        AppendWithShortEdges(vertices, indices, m01, i1, m12, next);
+        AppendWithShortEdges(vertices, indices, m20, m12, i2, next);
+        AppendWithShortEdges(vertices, indices, m01, m12, m20, next);
+        return;
+    }
+    // Turn the triangle (keeping its winding) so that the cut edges come first: a-b, then b-c.
+    int a = i0, b = i1, c = i2;
+    if (cuts == 1) {
+        if (long12) std::tie(a, b, c) = std::make_tuple(i1, i2, i0);
+        else if (long20) std::tie(a, b, c) = std::make_tuple(i2, i0, i1);
+        int m = middle(a, b);
+        AppendWithShortEdges(vertices, indices, a, m, c, next);
+        AppendWithShortEdges(vertices, indices, m, b, c, next);
+        return;
+    }
+    if (!long01) std::tie(a, b, c) = std::make_tuple(i1, i2, i0);      // cut: 1-2 and 2-0
+    else if (!long12) std::tie(a, b, c) = std::make_tuple(i2, i0, i1); // cut: 2-0 and 0-1
+    int mab = middle(a, b), mbc = middle(b, c);
+    AppendWithShortEdges(vertices, indices, mab, b, mbc, next);
+    AppendWithShortEdges(vertices, indices, a, mab, mbc, next);
+    AppendWithShortEdges(vertices, indices, a, mbc, c, next);
+}
+
+// An axis-aligned rectangle of one colour, as four vertices and two triangles.
+bool IsFlatRectangle(const SDL_Vertex* v, size_t vertexCount, size_t indexCount, SDL_FRect& out) {
+    if (vertexCount != 4 || indexCount != 6) return false;
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (size_t i = 0; i < 4; ++i) {
+        const SDL_Color& c = v[i].color;
+        if (c.r != v[0].color.r || c.g != v[0].color.g || c.b != v[0].color.b || c.a != v[0].color.a) return false;
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        bool onX = v[i].position.x == x0 || v[i].position.x == x1;
+        bool onY = v[i].position.y == y0 || v[i].position.y == y1;
+        if (!onX || !onY) return false;
+    }
+    // Each corner once: the four are the rectangle's corners, not a folded triangle.
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j)
+            if (v[i].position.x == v[j].position.x && v[i].position.y == v[j].position.y) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return out.w > 0.0f && out.h > 0.0f;
+}
+
 bool WantsSoftware(const SdlRendererSettings& settings) {
     if (settings.software) return true;
     const char* driver = std::getenv("SDL_RENDER_DRIVER");
@@ -46,6 +144,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererSettings& sett
     r->metrics = std::move(textMetrics);
     r->scratchMesh = std::make_unique<Mesh>();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer's window otherwise reaches the screen through a GL texture: with
+    // a software GL that doubles the cost of a frame and adds the GL start-up to the first.
+    if (!settings.offscreen && WantsSoftware(settings)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (settings.offscreen) {
         r->surface = SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_WIDTH, REFERENCE_HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
         if (r->surface) r->renderer = SDL_CreateSoftwareRenderer(r->surface);
@@ -82,6 +183,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererSettings& sett
         SDL_RenderSetLogicalSize(r->renderer, REFERENCE_WIDTH, REFERENCE_HEIGHT);
     }
     SDL_SetRenderDrawBlendMode(r->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    r->softwareRaster = SDL_GetRendererInfo(r->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     LogInfo("render", Cat("drawing with SDL renderer '", r->DriverName(), "'"));
     return r;
 }
@@ -197,18 +300,59 @@ void SdlRenderer::AddShape(const DrawCommand& c, const CameraView* view) {
     Mesh& mesh = *scratchMesh;
     mesh.Clear();
     AppendShapeMesh(c, view ? view->PixelsPerUnitY() : 1.0f, mesh);
-    int base = static_cast<int>(batchVertices.size());
+    if (mesh.indices.empty()) return;
+    // Opaque shapes go in runs drawn without blending: the same pixels, and the software
+    // renderer then fills them in place instead of through a blended scratch surface.
+    bool opaque = true;
+    for (const MeshVertex& v : mesh.vertices) opaque = opaque && Channel(v.color.a) == 255;
+    if (opaque != batchOpaque) {
+        Flush();
+        batchOpaque = opaque;
+    }
+    const size_t first = batchVertices.size();
+    const int base = static_cast<int>(first);
     for (const MeshVertex& v : mesh.vertices) {
         Vec2 p = view ? view->WorldToDraw(v.position) : v.position;
         batchVertices.push_back({{p.x, p.y}, ToSdl(v.color), {0.0f, 0.0f}});
     }
-    for (int index : mesh.indices) batchIndices.push_back(base + index);
+    if (!softwareRaster) {
+        for (int index : mesh.indices) batchIndices.push_back(base + index);
+        return;
+    }
+    // The software rasteriser: a flat rectangle is a rectangle fill (SDL blends those in
+    // place, where a blended triangle goes through a scratch surface of its box), and
+    // opaque slivers are cut down so that it does not walk empty boxes. Translucent shapes
+    // stay whole: SDL's rasteriser lets the cut pieces overlap by a pixel here and there
+    // where they meet, which an opaque fill hides and a blended one shows as a darker dot.
+    SDL_FRect rect;
+    if (IsFlatRectangle(batchVertices.data() + first, mesh.vertices.size(), mesh.indices.size(), rect)) {
+        SDL_Color color = batchVertices[first].color;
+        batchVertices.resize(first);
+        Flush();
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &rect);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    if (!opaque) {
+        for (int index : mesh.indices) batchIndices.push_back(base + index);
+        return;
+    }
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+        AppendWithShortEdges(batchVertices, batchIndices, base + mesh.indices[t], base + mesh.indices[t + 1],
+                             base + mesh.indices[t + 2], 0);
 }
 
 void SdlRenderer::Flush() {
-    if (batchIndices.empty()) return;
+    if (batchIndices.empty()) {
+        batchVertices.clear();
+        return;
+    }
+    if (batchOpaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, nullptr, batchVertices.data(), static_cast<int>(batchVertices.size()),
                        batchIndices.data(), static_cast<int>(batchIndices.size()));
+    if (batchOpaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     batchVertices.clear();
     batchIndices.clear();
 }

@@ -88,6 +88,8 @@ private:
     std::shared_ptr<TextMetrics> metrics;
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
+    bool batchOpaque = false;    // the batch's shapes are all fully opaque
+    bool softwareRaster = false; // SDL's software renderer draws the pixels
     std::unique_ptr<Mesh> scratchMesh;
     std::map<std::string, CachedText> textTextures;
     std::map<std::string, CachedSprite> spriteTextures;

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 
 namespace engine {
@@ -73,6 +76,63 @@ TEST(SoftwarePixelTest, LaterCommandsCoverEarlierOnesAndAlphaBlends) {
     ExpectPixel(*renderer, 25, 50, {0, 1, 0, 1});
     ExpectPixel(*renderer, 75, 50, {0.5f, 0.5f, 0, 1});
     renderer->Present();
+}
+
+// The software path cuts long edges so that the rasteriser walks small boxes: a concave
+// polygon across the screen must still be filled exactly once inside, with no crack
+// (background showing) and no seam drawn twice (a translucent fill blended twice).
+TEST(SoftwarePixelTest, ScreenWideConcavePolygonIsFilledOnceEverywhereInside) {
+    const std::vector<Vec2> hill{{0, 400}, {300, 250}, {640, 380}, {1000, 200}, {1280, 330}, {1280, 720}, {0, 720}};
+    auto inside = [&](Vec2 p) {
+        bool in = false;
+        for (size_t i = 0, j = hill.size() - 1; i < hill.size(); j = i++) {
+            Vec2 a = hill[i], b = hill[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) in = !in;
+        }
+        return in;
+    };
+    auto nearOutline = [&](Vec2 p) {
+        for (size_t i = 0, j = hill.size() - 1; i < hill.size(); j = i++) {
+            Vec2 a = hill[j], ab = hill[i] - hill[j];
+            float t = std::clamp(Vec2::Dot(p - a, ab) / ab.SqrLength(), 0.0f, 1.0f);
+            if (Vec2::Distance(p, a + ab * t) < 2.0f) return true;
+        }
+        return false;
+    };
+    struct Case {
+        const char* what;
+        Color fill;
+        Color expected; // over black
+    };
+    const Case cases[] = {{"opaque", {0, 1, 0, 1}, {0, 1, 0, 1}}, {"translucent", {1, 0, 0, 0.5f}, {0.5f, 0, 0, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto renderer = Offscreen();
+        ASSERT_NE(renderer, nullptr);
+        DrawList list;
+        DrawCommand polygon = DrawList::Polygon(hill, c.fill);
+        polygon.space = DrawSpace::SCREEN;
+        list.Add(polygon);
+        CameraView view;
+        view.clearColor = {0, 0, 0, 1};
+        renderer->BeginFrame();
+        renderer->Render(list, view);
+        int wrong = 0;
+        for (int y = 1; y < 720 && wrong < 5; y += 11) {
+            for (int x = 1; x < 1280 && wrong < 5; x += 3) {
+                Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                if (nearOutline(centre)) continue;
+                Color expected = inside(centre) ? c.expected : Color{0, 0, 0, 1};
+                Color got;
+                ASSERT_TRUE(renderer->ReadPixel(x, y, got));
+                if (std::fabs(got.r - expected.r) > 0.02f || std::fabs(got.g - expected.g) > 0.02f) {
+                    ++wrong;
+                    ADD_FAILURE() << "pixel " << x << "," << y << " is " << got.r << "," << got.g;
+                }
+            }
+        }
+        renderer->Present();
+    }
 }
 
 TEST(SoftwarePixelTest, SpritesAndTextDrawAndScreenshotIsWritten) {
