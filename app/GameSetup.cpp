@@ -24,6 +24,7 @@
 #include "progress/LootBoxData.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
+#include "progress/SkinData.h"
 
 #include <cstdio>
 #include <memory>
@@ -142,6 +143,29 @@ bool SetUpDevPowers(engine::Engine& engine, const engine::RuntimeOptions& option
     return true;
 }
 
+// Developer runs: --wear-skin owns and equips skins in the data folder, so the battle shows
+// them on the player's units.
+bool WearDevSkins(const engine::RuntimeOptions& options, std::string& error) {
+    if (options.wearSkins.empty()) return true;
+    if (!options.dev) {
+        error = "--wear-skin needs --dev";
+        return false;
+    }
+    progress::SkinData::Load();
+    for (const std::string& name : options.wearSkins) {
+        const progress::Skin* found = nullptr;
+        for (const auto& skin : progress::SkinData::data->skins)
+            if (skin->name == name) found = skin.get();
+        if (!found) {
+            error = "--wear-skin: no skin named '" + name + "'";
+            return false;
+        }
+        progress::SkinData::Purchase(*found, true);
+        progress::SkinData::SetSkin(progress::Skin::UnitTypeOf(found->unit), name, false);
+    }
+    return true;
+}
+
 // The level a battle run plays when --autoplay names none.
 constexpr const char* DEFAULT_SKIRMISH = "Skirmish1";
 
@@ -200,6 +224,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     engine.scenes().AddSceneLoadedListener([](const std::string&) { progress::ShopData::OnSceneLoaded(); });
 
     if (!SetUpDevPowers(engine, options, error)) return false;
+    if (!WearDevSkins(options, error)) return false;
 
     if (options.autoplay || !options.level.empty()) {
         std::string level = options.level.empty() ? DEFAULT_SKIRMISH : options.level;

@@ -207,6 +207,8 @@ void GameController::Start() {
         const AchievementHooks& achievements = *services.achievements;
         if (typeid(achievements) == typeid(AchievementHooks))
             services.achievements = std::make_shared<StoreAchievementHooks>();
+        const units::SkinHooks& skins = *services.skins;
+        if (typeid(skins) == typeid(units::SkinHooks)) services.skins = std::make_shared<StoreSkinHooks>();
     }
     LoadLevel();
     // A campaign-type battle on a level that is none of the campaign's (the menu's skirmish)

@@ -6,6 +6,7 @@
 #include "progress/Achievements.h"
 #include "progress/CampaignData.h"
 #include "progress/ProgressServices.h"
+#include "progress/SkinData.h"
 
 namespace battle {
 
@@ -84,6 +85,19 @@ std::string DifficultyValueName(int difficulty) {
     case progress::Difficulty::NORMAL: break;
     }
     return "NORMAL";
+}
+
+const units::Skin& StoreSkinHooks::GetCurrentSkin(UnitType type) {
+    int i = static_cast<int>(type);
+    if (i < 0 || i >= progress::UNIT_TYPE_COUNT) return none;
+    std::optional<units::Skin>& slot = worn[static_cast<size_t>(i)];
+    if (!slot) {
+        const progress::Skin& equipped = progress::SkinData::GetCurrentSkin(type);
+        slot = units::Skin{};
+        for (const auto& entry : progress::SkinData::GetSkins(type))
+            if (entry.get() == &equipped) slot = units::Skin::From(entry);
+    }
+    return *slot;
 }
 
 void StoreAchievementHooks::Unlock(std::string_view achievement) {

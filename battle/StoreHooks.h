@@ -6,6 +6,9 @@
 #include "battle/BattleHooks.h"
 #include "progress/Difficulty.h"
 
+#include <array>
+#include <optional>
+
 namespace battle {
 
 class CampaignProgressHooks : public ProgressHooks {
@@ -35,6 +38,16 @@ public:
     int EndlessVorlsCurrentDay() override;
 
     progress::DifficultyModifiers modifiers;
+};
+
+// The player's equipped skins from the skin store, read once per kind and battle (nothing
+// is equipped during a battle), so the many look-ups of a fight cost an index.
+class StoreSkinHooks : public units::SkinHooks {
+public:
+    const units::Skin& GetCurrentSkin(UnitType type) override;
+
+private:
+    std::array<std::optional<units::Skin>, progress::UNIT_TYPE_COUNT> worn;
 };
 
 class StoreAchievementHooks : public AchievementHooks {

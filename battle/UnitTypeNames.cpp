@@ -7,26 +7,13 @@
 namespace battle {
 
 namespace {
-constexpr std::array<std::string_view, progress::UNIT_TYPE_COUNT> NAMES = {
-    "MINION", "BRANTOR", "ARCHER", "PIKOVAR", "ZORCANTH", "GIANT", "MINER", "STATUE", "BRANTOR_GENERAL", "GIANT_BOSS",
-    "GIANT_LEADER", "PIKOVAR_GOLD", "PIKOVAR_ELITE", "ARCHER_ELITE", "BARRICADE", "ZOMBIE", "ZOMBIE_RISER", "ZOMBIE_TANK",
-    "ZOMBIE_THROWER", "ZOMBIE_RUNNER", "ZOMBIE_RISER_CRAWLER", "ZOMBIE_QETH", "VELITH", "ZOMBIE_LEADER",
-    "ZOMBIE_TANK_LEADER", "PIKOVAR_KASTREL", "BRANTOR_ENDLESS_VORLS", "ZOMBIE_QETH_GIANT", "ZOMBIE_STONE_GIANT", "KING",
-    "ARCHER_GOLDEN"};
 constexpr std::array<std::string_view, FORMATION_GROUP_COUNT> GROUP_NAMES = {
     "GIANTS", "MEELEE", "CASTERS", "ARCHERS", "MINERS", "GENERALS", "HEALERS", "VORLS"};
 } // namespace
 
-std::string_view UnitTypeName(progress::UnitType type) {
-    int i = static_cast<int>(type);
-    return i >= 0 && i < progress::UNIT_TYPE_COUNT ? NAMES[static_cast<size_t>(i)] : std::string_view();
-}
+std::string_view UnitTypeName(progress::UnitType type) { return progress::UnitTypeValueName(type); }
 
-std::optional<progress::UnitType> UnitTypeFromName(std::string_view name) {
-    for (size_t i = 0; i < NAMES.size(); ++i)
-        if (NAMES[i] == name) return static_cast<progress::UnitType>(i);
-    return std::nullopt;
-}
+std::optional<progress::UnitType> UnitTypeFromName(std::string_view name) { return progress::UnitTypeFromValueName(name); }
 
 bool ReadUnitType(const engine::Json& value, progress::UnitType& out) {
     if (value.is_number_integer()) {

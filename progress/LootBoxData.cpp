@@ -84,9 +84,46 @@ void LootBoxData::CollectStarChests() {
     Events().PlayUiSound("Get_a_Star");
 }
 
+bool LootBoxData::OpenLootBox() {
+    Load();
+    if (ShopData::GetNumberOfItemInInventory(ShopItemType::BASIC_LOOT_BOX) <= 0) {
+        Events().RequestRewardedVideo(ShopData::SKU_CHESTS, [] { OnChestVideoDone(); });
+        return false;
+    }
+    LootBoxRoll roll;
+    {
+        // The rewards and the spent chest reach storage together, before any screen shows
+        // them: a crash, a closed screen or the next chest can no longer lose one.
+        ShopData::SaveBatch batch;
+        WriteRecord();
+        roll = ShowNewLootBox();
+        ShopData::ConsumeItem(ShopItemType::BASIC_LOOT_BOX);
+    }
+    Events().ReportEvent("OPEN_CHEST", "", "");
+    Events().ShowLootBoxOpened(roll);
+    return true;
+}
+
+LootBoxRoll LootBoxData::ShowNewLootBox() {
+    ShopData::Load();
+    LootBoxRoll roll = LootBoxRoll::Roll();
+    roll.gemsBefore = ShopData::gems;
+    for (const LootBoxItem& reward : roll.rewards) roll.grantedAsDrawn.push_back(reward.GrantLootItem());
+    roll.gemsAfter = ShopData::gems;
+    return roll;
+}
+
+void LootBoxData::OnChestVideoDone() {
+    const PurchaseData* offer = ShopData::GetPurchaseData(ShopData::SKU_CHESTS);
+    if (offer && offer->chests > 0) ShopData::GiveItem(ShopItemType::BASIC_LOOT_BOX, offer->chests, true);
+}
+
 void LootBoxData::ResetForTests() {
     saveData = {};
     isLoaded = false;
+    LootBoxItem::items.clear();
+    LootBoxItem::totalRarity = 0;
+    LootBoxItem::initialised = false;
 }
 
 } // namespace progress

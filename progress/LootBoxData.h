@@ -4,6 +4,8 @@
 // one grants four different rewards drawn from a table where cheaper things come up more often.
 // The record lives under "lootBoxSaveData" as {"lootBoxUnlockWithStars", "lootBoxesToCollect"}.
 
+#include "progress/LootBoxItem.h"
+
 #include <string>
 
 namespace progress {
@@ -37,6 +39,13 @@ public:
     static void AwardStars(int amount);
     // The waiting chests become BASIC_LOOT_BOX items, in the same write that clears them.
     static void CollectStarChests();
+    // With a chest in the inventory: draws its rewards, gives every one of them and takes the
+    // chest, all in one write, and only then hands the roll to the open-chest screen; true.
+    // Without: asks for the "sku_chests" video, whose end gives that offer's chests; false.
+    static bool OpenLootBox();
+    // Draws a chest's rewards and gives them (inside the caller's write); the roll says how.
+    static LootBoxRoll ShowNewLootBox();
+    static void OnChestVideoDone();
 
     // Back to the state of a fresh process (tests only).
     static void ResetForTests();

@@ -7,11 +7,14 @@
 #include "progress/AchievementId.h"
 #include "progress/ShopItemType.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace progress {
+
+struct LootBoxRoll;
 
 class ProgressEvents {
 public:
@@ -37,6 +40,14 @@ public:
     virtual void ShowStarAward(int starsBefore, int starsAwarded) { (void)starsBefore, (void)starsAwarded; }
     // The store's gems-not-enough screen.
     virtual void ShowNotEnoughGems() {}
+    // An opened chest, for the open-chest screen. Every reward is already given and saved
+    // when this comes: the screen only shows them (an owned skin as its gems).
+    virtual void ShowLootBoxOpened(const LootBoxRoll& roll) { (void)roll; }
+    // Asks for a rewarded video under a placement ("sku_chests"); onCompleted runs once if
+    // the player watched it to the end. Without a video service nothing happens.
+    virtual void RequestRewardedVideo(std::string_view placement, std::function<void()> onCompleted) {
+        (void)placement, (void)onCompleted;
+    }
     // Queues the toast of a newly unlocked achievement.
     virtual void AchievementUnlocked(AchievementId id) { (void)id; }
 

@@ -2,6 +2,8 @@
 // The unit kinds. The numbers are stored in templates, level data and saved records, so a
 // value is never renumbered; new kinds go at the end.
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace progress {
 
@@ -40,6 +42,26 @@ enum class UnitType {
 };
 
 inline constexpr int UNIT_TYPE_COUNT = 31;
+
+// The value names ("MINER"), as records and templates write the kinds.
+inline constexpr std::array<std::string_view, UNIT_TYPE_COUNT> UNIT_TYPE_NAMES = {
+    "MINION", "BRANTOR", "ARCHER", "PIKOVAR", "ZORCANTH", "GIANT", "MINER", "STATUE", "BRANTOR_GENERAL", "GIANT_BOSS",
+    "GIANT_LEADER", "PIKOVAR_GOLD", "PIKOVAR_ELITE", "ARCHER_ELITE", "BARRICADE", "ZOMBIE", "ZOMBIE_RISER", "ZOMBIE_TANK",
+    "ZOMBIE_THROWER", "ZOMBIE_RUNNER", "ZOMBIE_RISER_CRAWLER", "ZOMBIE_QETH", "VELITH", "ZOMBIE_LEADER",
+    "ZOMBIE_TANK_LEADER", "PIKOVAR_KASTREL", "BRANTOR_ENDLESS_VORLS", "ZOMBIE_QETH_GIANT", "ZOMBIE_STONE_GIANT", "KING",
+    "ARCHER_GOLDEN"};
+
+// The empty text for a number outside the enum.
+constexpr std::string_view UnitTypeValueName(UnitType type) {
+    int i = static_cast<int>(type);
+    return i >= 0 && i < UNIT_TYPE_COUNT ? UNIT_TYPE_NAMES[static_cast<size_t>(i)] : std::string_view();
+}
+
+constexpr std::optional<UnitType> UnitTypeFromValueName(std::string_view name) {
+    for (size_t i = 0; i < UNIT_TYPE_NAMES.size(); ++i)
+        if (UNIT_TYPE_NAMES[i] == name) return static_cast<UnitType>(i);
+    return std::nullopt;
+}
 
 // Everything that fights: all kinds except miners and statues.
 constexpr bool IsMilitaryUnit(UnitType type) {

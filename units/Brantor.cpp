@@ -60,8 +60,16 @@ void Brantor::Init(battle::Team* side) {
 }
 
 void Brantor::SetSlotsFromCampaignData(AnimationTracks& skeleton) {
-    // The weapon and helmet of a skin come from the skin store (not built yet).
-    (void)skeleton;
+    GameController* gc = GameController::instance;
+    const Skin& worn = GetCurrentSkin();
+    if (!gc || worn.isNone) return;
+    SetSlot(skeleton, SLOT_HELMET, worn.GetAttachment(SLOT_HELMET, gc->services.progress->GetUpgradeLevel("brantor_speed")));
+    SetSlot(skeleton, SLOT_WEAPON, worn.GetAttachment(SLOT_WEAPON, gc->services.progress->GetUpgradeLevel("brantor_sword")));
+}
+
+void Brantor::SetSlotsForSkinSelect(InterfaceSkeleton& skeleton, const Skin& chosenSkin, int level) {
+    SetSlot(skeleton, SLOT_HELMET, chosenSkin.GetAttachment(SLOT_HELMET, level));
+    SetSlot(skeleton, SLOT_WEAPON, chosenSkin.GetAttachment(SLOT_WEAPON, level));
 }
 
 void Brantor::Attack() {

@@ -11,6 +11,7 @@ public:
     void Configure(const engine::Fields& fields) override;
     void Init(battle::Team* side) override;
     void SetSlotsFromCampaignData(AnimationTracks& skeleton) override;
+    void SetSlotsForSkinSelect(InterfaceSkeleton& skeleton, const Skin& chosenSkin, int level) override;
     void Attack() override;
     void Hit() override;
     bool IsAttacking(bool strict) override;

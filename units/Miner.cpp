@@ -70,12 +70,19 @@ void Miner::Init(battle::Team* side) {
     targetMine = nullptr;
 }
 
-// The pickaxe and bag of a skin come from the skin store (not built yet); the template's
-// own slots stay.
-void Miner::SetSlotsFromCampaignData(AnimationTracks& skeleton) { (void)skeleton; }
+// The skin's pickaxe and bag at the levels of their upgrades; a skin without them leaves
+// the template's own.
+void Miner::SetSlotsFromCampaignData(AnimationTracks& skeleton) {
+    GameController* gc = GameController::instance;
+    if (!gc) return;
+    const Skin& worn = GetCurrentSkin();
+    SetSlot(skeleton, SLOT_WEAPON, worn.GetAttachment(SLOT_WEAPON, gc->services.progress->GetUpgradeLevel("miner_pickaxe")));
+    SetSlot(skeleton, SLOT_BAG, worn.GetAttachment(SLOT_BAG, gc->services.progress->GetUpgradeLevel("miner_bag")));
+}
 
 void Miner::SetSlotsForSkinSelect(InterfaceSkeleton& skeleton, const Skin& chosenSkin, int level) {
-    (void)skeleton, (void)chosenSkin, (void)level;
+    SetSlot(skeleton, SLOT_WEAPON, chosenSkin.GetAttachment(SLOT_WEAPON, level));
+    SetSlot(skeleton, SLOT_BAG, chosenSkin.GetAttachment(SLOT_BAG, level));
 }
 
 void Miner::SetMiningOverrides(float bagSizeMultiplier, float miningRateMultiplier) {

@@ -71,14 +71,24 @@ void Pikovar::Init(battle::Team* side) {
     swordAttachment = sword;
     hasThrownSpear = false;
     attackRangeMultiplier = 1.0f;
-    if (bodyAnimation && !slot_weapon.empty()) bodyAnimation->SetAttachment(SLOT_WEAPON, slot_weapon);
     ai = std::make_unique<ai::SpearAI>(this);
 }
 
+// A Pikovar made from another template (gold, elite) keeps that template's gear.
 void Pikovar::SetSlotsFromCampaignData(AnimationTracks& skeleton) {
-    // Upgrade attachments come from the skin store (not built yet); a Pikovar made from
-    // another template keeps that template's attachments either way.
-    (void)skeleton;
+    GameController* gc = GameController::instance;
+    if (!gc || templateType != Type::PIKOVAR) return;
+    const Skin& worn = GetCurrentSkin();
+    auto& progress = *gc->services.progress;
+    SetSlot(skeleton, SLOT_WEAPON, worn.GetAttachment(SLOT_WEAPON, progress.GetUpgradeLevel("pikovar_spear")));
+    SetSlot(skeleton, SLOT_HELMET, worn.GetAttachment(SLOT_HELMET, progress.GetUpgradeLevel("pikovar_helmet")));
+    SetSlot(skeleton, SLOT_ARROW, worn.GetAttachment(SLOT_ARROW, progress.GetUpgradeLevel("pikovar_shield")));
+}
+
+void Pikovar::SetSlotsForSkinSelect(InterfaceSkeleton& skeleton, const Skin& chosenSkin, int level) {
+    SetSlot(skeleton, SLOT_WEAPON, chosenSkin.GetAttachment(SLOT_WEAPON, level));
+    SetSlot(skeleton, SLOT_HELMET, chosenSkin.GetAttachment(SLOT_HELMET, level));
+    SetSlot(skeleton, SLOT_ARROW, chosenSkin.GetAttachment(SLOT_ARROW, level));
 }
 
 void Pikovar::Attack() {

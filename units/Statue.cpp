@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/data/Json.h"
+#include "units/AnimationTracks.h"
 #include "units/HealthBar.h"
 #include "units/UnitBody.h"
 
@@ -126,6 +128,15 @@ void MainStatue::Configure(const engine::Fields& fields) {
     fields.Read("scalePerHealthLevel", scalePerHealthLevel);
     fields.Read("passiveSashIncomeAwardPeriod", passiveSashIncomeAwardPeriod);
     fields.Read("sashHealPeriod", sashHealPeriod);
+    if (fields.Has("sashSkins") && fields.json()["sashSkins"].is_array()) {
+        sashSkins.clear();
+        for (const engine::Json& entry : fields.json()["sashSkins"]) {
+            SashSkin sash;
+            engine::ReadField(entry, "name", sash.name);
+            engine::ReadField(entry, "sprite", sash.sprite);
+            sashSkins.push_back(std::move(sash));
+        }
+    }
 }
 
 void MainStatue::Init(battle::Team* side) {
@@ -154,14 +165,20 @@ void MainStatue::SetScaleForUpgradeMenu() {
 }
 
 void MainStatue::SetupSkinSash() {
-    // The sash needs the skin store: with every unit wearing none there is no full sash.
+    hasFullSash = false;
     GameController* gc = GameController::instance;
     if (!gc) return;
+    // The theme words of the five kinds' skins: all the same, and not the default look.
     const Type kinds[] = {Type::MINER, Type::ARCHER, Type::BRANTOR, Type::PIKOVAR, Type::ZORCANTH};
-    Skin first = gc->services.skins->GetCurrentSkin(kinds[0]);
-    hasFullSash = !first.isNone && first.name != "default";
+    std::string first = gc->services.skins->GetCurrentSkin(kinds[0]).ThemeName();
+    hasFullSash = first != "default";
     for (Type k : kinds)
-        if (gc->services.skins->GetCurrentSkin(k).name != first.name) hasFullSash = false;
+        if (gc->services.skins->GetCurrentSkin(k).ThemeName() != first) hasFullSash = false;
+    AnimationTracks* body = object().GetComponentInChildren<AnimationTracks>(true);
+    if (!body || !body->HasSlot(SASH_SLOT)) return;
+    body->SetAttachment(SASH_SLOT, "");
+    for (const SashSkin& sash : sashSkins)
+        if (hasFullSash && sash.name == first) body->SetAttachment(SASH_SLOT, sash.sprite);
 }
 
 void MainStatue::FixedUpdate() {

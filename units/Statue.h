@@ -49,7 +49,15 @@ public:
     void SetScaleForUpgradeMenu();
     void SetupSkinSash();
 
+    // A skin theme's sash: the attachment of the statue's "sash" slot shown for that theme.
+    struct SashSkin {
+        std::string name;   // the theme word ("fur")
+        std::string sprite; // the attachment
+    };
+    inline static const std::string SASH_SLOT = "sash";
+
     std::vector<engine::Object*> crowns;
+    std::vector<SashSkin> sashSkins;
     float scalePerHealthLevel = 0.05f;
     bool hasFullSash = false;
     float lastSashIncomeTime = 2.0f;

@@ -237,10 +237,11 @@ void Unit::SetSkin(const Skin& newSkin, int level) {
     if (bodyAnimation) SetSlotsFromCampaignData(*bodyAnimation);
 }
 
-Skin Unit::GetCurrentSkin() const {
+const Skin& Unit::GetCurrentSkin() const {
     if (!skinOverride.isNone) return skinOverride;
+    static const Skin NONE;
     GameController* gc = GameController::instance;
-    return gc ? gc->services.skins->GetCurrentSkin(templateType) : Skin{};
+    return gc ? gc->services.skins->GetCurrentSkin(templateType) : NONE;
 }
 
 void Unit::SetSlot(AnimationTracks& skeleton, const std::string& slotName, const std::string& attachment) {

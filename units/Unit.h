@@ -141,7 +141,7 @@ public:
     void SetSkin(const Skin& newSkin, int level);
     void SetCustomSlots(AnimationTracks& skeleton, const battle::UnitOverrides& overrides);
     void SetPosition(engine::Vec3 position);
-    Skin GetCurrentSkin() const;
+    const Skin& GetCurrentSkin() const;
     void SetStar(bool on);
     int GetCost(bool withDiscounts) const;
     void SelectedUnit();

@@ -95,7 +95,7 @@ void Unit::BaseRun(float h, float v, bool turn) {
     if (!CanRun() || (h == 0.0f && v == 0.0f)) return;
     float limit = runPower;
     if (IsUserControlled()) {
-        Skin s = GetCurrentSkin();
+        const Skin& s = GetCurrentSkin();
         if (s.hasUserControlledExtraSpeed || s.hasUserControlledSpeedAndAttackSpeed) limit *= USER_CONTROLLED_EXTRA_SPEED;
     }
     h = engine::Clamp(h, -limit, limit);

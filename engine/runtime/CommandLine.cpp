@@ -111,6 +111,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--cast") {
             if (!value(v)) return result;
             o.casts.push_back(v);
+        } else if (a == "--wear-skin") {
+            if (!value(v)) return result;
+            o.wearSkins.push_back(v);
         } else {
             result.error = "unknown option '" + a + "' (try --help)";
             return result;
@@ -141,6 +144,7 @@ std::string UsageText(const std::string& programName) {
            "  --android             exercise the phone-only code paths\n"
            "  --dev                 developer shortcuts on\n"
            "  --give-items N        (with --dev) N of each power item before the battle\n"
+           "  --wear-skin NAME      (with --dev, repeatable) own and wear the skin NAME (\"minerFur\")\n"
            "  --cast SIDE:ITEM@S    (with --dev, repeatable) cast a power at game second S;\n"
            "                        SIDE is player or computer, ITEM a shop item (HEAL)\n"
            "  --help, --version\n";

@@ -28,6 +28,8 @@ struct RuntimeOptions {
     // and the casts to make, each "SIDE:ITEM@SECONDS" as given (the game reads them).
     std::optional<unsigned> giveItems;
     std::vector<std::string> casts;
+    // Developer runs: skins (asset names) to own and wear, stored in the data folder.
+    std::vector<std::string> wearSkins;
 };
 
 struct ParseResult {

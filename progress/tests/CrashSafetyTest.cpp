@@ -2,7 +2,9 @@
 // on, as if the process had been killed there, then restarts from the file. Whatever the
 // moment, no record may be damaged and the player's progress must be either the old or the
 // new state, never a mix, and a paid order is delivered exactly once.
+#include "progress/LootBoxData.h"
 #include "progress/ProtectedPlayerPrefs.h"
+#include "progress/SkinData.h"
 #include "progress/tests/ProgressTestSupport.h"
 
 #include <functional>
@@ -37,7 +39,7 @@ protected:
     }
 
     void ExpectNoDamagedRecord() {
-        for (const char* key : {"items", "purchaseIdList", "achievements", "campaign0"}) {
+        for (const char* key : {"items", "purchaseIdList", "achievements", "campaign0", "skinData", "lootBoxSaveData"}) {
             SCOPED_TRACE(key);
             EXPECT_FALSE(prefs->HasKey(std::string(key) + ".damaged"));
             if (!prefs->HasKey(key)) continue;
@@ -144,6 +146,57 @@ TEST_F(CrashSafetyTest, BuyingWithGemsNeverTakesGemsWithoutTheItem) {
             EXPECT_EQ(ShopData::gems, 150 - 100 * heals);
             if (finished) {
                 EXPECT_EQ(heals, 1);
+            }
+        });
+}
+
+TEST_F(CrashSafetyTest, SkinBoughtWithGemsReachesStorageWithItsPrice) {
+    AtEveryFlushPoint(
+        2,
+        [&] {
+            ShopData::GiveGems(250, "test", false);
+            SkinData::Load();
+        },
+        [&] { SkinData::Purchase(UnitType::PIKOVAR, "pikovarIce", false); },
+        [&](bool finished) {
+            ShopData::Load();
+            bool owned = SkinData::IsPurchased(UnitType::PIKOVAR, "pikovarIce");
+            EXPECT_EQ(ShopData::gems, owned ? 50 : 250);
+            if (finished) {
+                EXPECT_TRUE(owned);
+            }
+        });
+}
+
+TEST_F(CrashSafetyTest, ChestOpeningGivesEverythingOrNothing) {
+    std::shared_ptr<const Skin> iceSword, furMiner;
+    AtEveryFlushPoint(
+        2,
+        [&] {
+            ShopData::GiveItem(ShopItemType::BASIC_LOOT_BOX, 1, false);
+            LootBoxData::Load();
+            for (const auto& skin : SkinData::GetSkins(UnitType::BRANTOR))
+                if (skin->name == "brantorIce") iceSword = skin;
+            for (const auto& skin : SkinData::GetSkins(UnitType::MINER))
+                if (skin->name == "minerFur") furMiner = skin;
+            ASSERT_TRUE(iceSword && furMiner);
+            SkinData::Purchase(*furMiner, true);
+            // Four entries: every chest holds all of them.
+            LootBoxItem::items = {{LootType::GEM, 20, 150}, {LootType::ITEM, 1, 15, ShopItemType::HEAL},
+                                  {LootType::SKIN, 1, 15, iceSword}, {LootType::SKIN, 1, 20, furMiner}};
+            LootBoxItem::totalRarity = 200;
+            LootBoxItem::initialised = true;
+        },
+        [&] { LootBoxData::OpenLootBox(); },
+        [&](bool finished) {
+            ShopData::Load();
+            bool opened = ShopData::GetNumberOfItemInInventory(ShopItemType::BASIC_LOOT_BOX) == 0;
+            EXPECT_EQ(ShopData::gems, opened ? 20 + furMiner->cost : 0);
+            EXPECT_EQ(ShopData::GetNumberOfItemInInventory(ShopItemType::HEAL), opened ? 1 : 0);
+            EXPECT_EQ(SkinData::IsPurchased(iceSword.get()), opened);
+            EXPECT_TRUE(SkinData::IsPurchased(furMiner.get()));
+            if (finished) {
+                EXPECT_TRUE(opened);
             }
         });
 }

@@ -8,15 +8,18 @@
 #include "engine/testing/LogCapture.h"
 #include "progress/Achievements.h"
 #include "progress/CampaignData.h"
+#include "progress/LootBoxData.h"
 #include "progress/PrefsCipher.h"
 #include "progress/ProgressEvents.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
+#include "progress/SkinData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +43,10 @@ public:
     std::vector<AchievementId> toasts;
     std::vector<std::pair<std::string, std::string>> payments;
     std::vector<RecordedEvent> reports;
+    std::vector<LootBoxRoll> openedChests;
+    std::function<void()> onChestOpened; // runs when the open-chest screen would show
+    std::vector<std::string> videoRequests;
+    std::function<void()> videoCompleted; // the last video's reward, to run by hand
 
     void PlayUiSound(std::string_view name) override { sounds.emplace_back(name); }
     void ResetCampaignMapSelection() override { ++mapSelectionResets; }
@@ -59,6 +66,14 @@ public:
     void ReportEvent(std::string_view event, std::string_view key, std::string_view value) override {
         reports.push_back({std::string(event), std::string(key), std::string(value)});
     }
+    void ShowLootBoxOpened(const LootBoxRoll& roll) override {
+        openedChests.push_back(roll);
+        if (onChestOpened) onChestOpened();
+    }
+    void RequestRewardedVideo(std::string_view placement, std::function<void()> onCompleted) override {
+        videoRequests.emplace_back(placement);
+        videoCompleted = std::move(onCompleted);
+    }
     int CountReports(std::string_view event) const {
         int n = 0;
         for (const auto& r : reports) n += r.event == event ? 1 : 0;
@@ -70,6 +85,8 @@ inline void ResetStores() {
     CampaignData::ResetForTests();
     ShopData::ResetForTests();
     Achievements::ResetForTests();
+    LootBoxData::ResetForTests();
+    SkinData::ResetForTests();
 }
 
 class StoreTest : public ::testing::Test {

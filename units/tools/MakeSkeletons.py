@@ -3,6 +3,10 @@
 # Writes the soldier, statue and barricade skeletons: shaded vector figures and their
 # animations, with the events the unit rules rely on ("Hit", "Sound").
 import json
+import os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import skin_art
 S = 0.72  # scale of the figure against the demo proportions
 E = [0.4, 0, 0.6, 1]
 
@@ -198,6 +202,11 @@ anim("Fall", bones_of(root=rot((0, 0), (0.3, 80), (0.7, 80), (1.0, 0)), hip=tr((
 anim("Cheering", bones_of(armBack=rot((0, 160), (0.35, 190), (0.7, 160), (1.05, 190), (1.4, 160)),
                           armFront=rot((0, 170), (0.35, 150), (0.7, 170), (1.05, 150), (1.4, 170)),
                           hip=tr((0, 0, 0), (0.35, 0, 0.12), (0.7, 0, 0), (1.05, 0, 0.12), (1.4, 0, 0))))
+
+# The skins' gear, one attachment per upgrade level, found through the default skin by
+# every soldier skin.
+for slot, gear in skin_art.soldier_attachments(L["forearmBack"], L["forearmFront"]).items():
+    skins["default"].setdefault(slot, {}).update(gear)
 
 soldier = {"defaultMix": 0.08, "bones": bones, "slots": slot_json, "skins": skins, "animations": A}
 json.dump(soldier, open("content/Skeletons/Soldier.json", "w"), indent=1)
@@ -496,3 +505,20 @@ GA["Giant-Death"] = {"bones": bones_of(root=rot((0, 0), (0.9, 88), (1.8, 88)), h
                                        armBack=rot((0, 0), (0.9, 110), (1.8, 95)), thighFront=rot((0, 0), (0.9, 30), (1.8, 20))),
                      "events": [ev(0.9, "Sound", string="BodyFall", float=1.0)]}
 skeleton(bones, giant_slots, giant_skins, GA, "content/Skeletons/Giant.json")
+
+# ---- the skins ----
+# The miner skeleton is authored by hand: only its skin gear is written here, into its
+# default skin (names "pickaxe-<theme>-<level>" and "bag-<theme>-<level>").
+miner = json.load(open("content/Skeletons/Miner.json"))
+for slot, gear in skin_art.miner_attachments().items():
+    parts = miner["skins"]["default"].setdefault(slot, {})
+    for old in [n for n in parts if n.rsplit("-", 1)[-1].isdigit()]: del parts[old]
+    parts.update(gear)
+with open("content/Skeletons/Miner.json", "w") as f:
+    json.dump(miner, f, indent=1)
+    f.write("\n")
+os.makedirs("content/Skins", exist_ok=True)
+for name, asset in skin_art.skin_assets().items():
+    json.dump(asset, open(f"content/Skins/{name}.json", "w"), indent=1)
+json.dump({"name": "SkinData", "components": [{"type": "SkinData", "fields": {"skeletonData": "Soldier"}}], "children": []},
+          open("content/Prefab/SkinData.json", "w"), indent=1)
