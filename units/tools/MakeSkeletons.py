@@ -520,5 +520,9 @@ with open("content/Skeletons/Miner.json", "w") as f:
 os.makedirs("content/Skins", exist_ok=True)
 for name, asset in skin_art.skin_assets().items():
     json.dump(asset, open(f"content/Skins/{name}.json", "w"), indent=1)
+for language, terms in skin_art.skin_texts().items():
+    with open(f"content/Texts/{language}/Skins.json", "w", encoding="utf-8") as f:
+        json.dump(terms, f, indent=1, ensure_ascii=False)
+        f.write("\n")
 json.dump({"name": "SkinData", "components": [{"type": "SkinData", "fields": {"skeletonData": "Soldier"}}], "children": []},
           open("content/Prefab/SkinData.json", "w"), indent=1)

@@ -1,6 +1,7 @@
 // Sheets of the skins' gear: for the miner, sword and spear, one row per theme and one
-// figure per upgrade level, each dressed as the unit code dresses it, written as a PNG.
-//   skin_shot OUT_PREFIX     (writes OUT_PREFIX-miner.png, -sword.png, -spear.png)
+// figure per upgrade level, each dressed as the unit code dresses it, written as PNGs of
+// three themes each.
+//   skin_shot OUT_PREFIX     (writes OUT_PREFIX-miner-1.png, -miner-2.png, -sword-1.png, ...)
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
@@ -39,7 +40,9 @@ int main(int argc, char** argv) {
         {"spear", "Soldier", "spear", 4, {{"weapon", "spear"}, {"helm", "spearhelm"}, {"Arrow1", "shield"}}},
     };
     int failures = 0;
-    for (const Sheet& sheet : sheets) {
+    constexpr int ROWS = 3;
+    for (const Sheet& sheet : sheets)
+    for (int page = 0; page < 2; ++page) {
         engine::Engine engine{engine::ContentStore(GAME_CONTENT_DIR)};
         engine::RenderSettings settings;
         settings.pixelsWhenHeadless = true;
@@ -47,17 +50,17 @@ int main(int argc, char** argv) {
         engine::Object* cam = engine.CreateObject("Camera");
         cam->transform().SetPosition({0.0f, 0.0f, -10.0f});
         auto* camera = cam->AddComponent<engine::Camera>();
-        camera->orthographicSize = 6.2f;
+        camera->orthographicSize = 3.5f;
         camera->backgroundColor = {0.62f, 0.74f, 0.52f, 1.0f};
-        const float dx = 2.4f, dy = 2.05f;
+        const float dx = 2.5f, dy = 2.3f;
         std::vector<engine::SkeletonAnimation*> figures;
-        for (int row = 0; row < 6; ++row) {
+        for (int row = page * ROWS; row < (page + 1) * ROWS; ++row) {
             for (int level = 0; level < sheet.levels; ++level) {
                 engine::Object* o = engine.CreateObject(std::string(THEMES[row]) + std::to_string(level));
                 float x = (static_cast<float>(level) - static_cast<float>(sheet.levels - 1) * 0.5f) * dx;
-                float y = 4.6f - static_cast<float>(row) * dy;
+                float y = 1.6f - static_cast<float>(row - page * ROWS) * dy;
                 o->transform().SetPosition({x, y, 0.0f});
-                o->transform().localScale = {1.3f, 1.3f, 1.0f};
+                o->transform().localScale = {1.25f, 1.25f, 1.0f};
                 auto* body = o->AddComponent<engine::SkeletonAnimation>();
                 body->skeletonName = sheet.skeleton;
                 body->skinName = sheet.skin;
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
         }
         engine.Frame(1.0f / 60.0f);
         size_t i = 0;
-        for (int row = 0; row < 6; ++row) {
+        for (int row = page * ROWS; row < (page + 1) * ROWS; ++row) {
             for (int level = 0; level < sheet.levels; ++level, ++i) {
                 engine::Skeleton* sk = figures[i]->skeletonUnposed();
                 if (!sk) continue;
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        std::string path = prefix + "-" + sheet.name + ".png";
+        std::string path = prefix + "-" + sheet.name + "-" + std::to_string(page + 1) + ".png";
         bool written = false;
         render->RequestScreenshot(path, [&](bool ok) { written = ok; });
         engine.Frame(1.0f / 60.0f);

@@ -370,3 +370,47 @@ def skin_assets():
             for perk in PERKS.get(unit, {}).get(theme, []): f[perk] = True
             out[name] = {"name": name, "components": [{"type": "Skin", "fields": f}], "children": []}
     return out
+
+
+# The skins' names and descriptions: English, Russian, Chinese (Simplified). A description's
+# paragraphs are parted by "\n" (the skin shop shows one box each).
+UNIT_WORDS = {"miner": ("Miner", "шахтёр", "矿工"), "brantor": ("Brantor", "Брантор", "布兰托"),
+              "pikovar": ("Pikovar", "Пиковар", "皮科瓦")}
+THEME_WORDS = {"default": ("Classic", "Классический", "经典"), "fur": ("Fur", "Меховой", "毛皮"),
+               "ice": ("Ice", "Ледяной", "寒冰"), "lava": ("Lava", "Лавовый", "熔岩"),
+               "purple": ("Amethyst", "Аметистовый", "紫晶"), "leaf": ("Leaf", "Лиственный", "绿叶")}
+PERK_TEXTS = {
+    "hasExtraHealth": ("Starts every battle with 20% more health.", "Начинает каждый бой с запасом здоровья +20%.", "每场战斗开始时生命值多20%。"),
+    "hasStunReduction": ("Shakes off stuns five times faster.", "Оглушение проходит в пять раз быстрее.", "眩晕时间缩短为五分之一。"),
+    "hasUserControlledExtraSpeed": ("Runs 30% faster under your control.", "Под вашим управлением бегает на 30% быстрее.", "由你操控时奔跑速度提高30%。"),
+    "hasIncreasedBuildSpeed": ("Trained in half the time.", "Обучается вдвое быстрее.", "训练时间减半。"),
+    "hasBuildCostDecrease": ("Costs 10% less gold to train.", "Обучение стоит на 10% меньше золота.", "训练花费的金币减少10%。"),
+    "hasUserControlledFreeze": ("Under your control, every hit freezes the foe.", "Под вашим управлением каждый удар замораживает врага.", "由你操控时，每次攻击都会冻结敌人。"),
+    "hasUserControlledBurn": ("Under your control, every hit sets the foe alight.", "Под вашим управлением каждый удар поджигает врага.", "由你操控时，每次攻击都会点燃敌人。"),
+    "hasLifeSteal": ("Heals by a tenth of the damage it deals.", "Восстанавливает десятую часть нанесённого урона.", "造成伤害的十分之一转化为生命。"),
+    "hasDamageReflect": ("Returns a fifth of every blow to the attacker as fire.", "Возвращает пятую часть каждого удара атакующему огнём.", "将每次受到伤害的五分之一以火焰反弹给攻击者。"),
+    "hasSlowWhenDamageEnemy": ("Every hit slows the foe.", "Каждый удар замедляет врага.", "每次攻击都会减速敌人。"),
+    "hasUserControlledSplash": ("Under your control, hits splash onto nearby foes.", "Под вашим управлением удары задевают соседних врагов.", "由你操控时，攻击会波及附近的敌人。"),
+    "hasUserControlledSpeedAndAttackSpeed": ("Under your control, runs and strikes 30% faster.", "Под вашим управлением бегает и бьёт на 30% быстрее.", "由你操控时，奔跑和攻击速度提高30%。"),
+    "isResistantToPoison": ("Shrugs off poison.", "Не боится яда.", "免疫毒素。"),
+}
+LOOKS = {
+    "default": ("Plain iron that gets better with every upgrade.", "Простое железо, которое улучшается с каждым усилением.", "朴素的铁制装备，每次升级都会更精良。"),
+    "fur": ("Bone, hide and warm fur from the northern hunts.", "Кость, шкура и тёплый мех северной охоты.", "来自北方狩猎的骨头、兽皮和温暖的毛皮。"),
+    "ice": ("Gear cut from glacier ice that never melts.", "Снаряжение из вечного ледникового льда.", "用永不融化的冰川寒冰打造的装备。"),
+    "lava": ("Obsidian forged in the fire mountain, still glowing.", "Обсидиан из огненной горы, всё ещё пылающий.", "在火山中锻造的黑曜石，仍在发光。"),
+    "purple": ("Royal amethyst set in gold.", "Королевский аметист в золотой оправе.", "镶金的皇家紫晶。"),
+    "leaf": ("Wood and living leaves of the old forest.", "Дерево и живые листья древнего леса.", "古老森林的木材和鲜活的叶子。"),
+}
+
+def skin_texts():
+    langs = [{}, {}, {}]
+    for unit, words in UNIT_WORDS.items():
+        for theme, tw in THEME_WORDS.items():
+            name = unit + theme.capitalize()
+            perks = PERKS.get(unit, {}).get(theme, [])
+            for i in range(3):
+                langs[i][name + "_title"] = (tw[i] + " " + words[i]) if i < 2 else (tw[i] + words[i])
+                parts = [LOOKS[theme][i]] + [PERK_TEXTS[p][i] for p in perks]
+                langs[i][name + "_description"] = "\\n".join(parts)
+    return dict(zip(("English", "Russian", "ChineseSimplified"), langs))
