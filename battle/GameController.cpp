@@ -232,7 +232,10 @@ void GameController::Start() {
     InitMines();
     InitBarricades();
     level->LoadAi();
-    if (autoplay) level->friendlyAi = std::make_unique<TeamAi>(*friendlyTeam);
+    if (autoplay) {
+        level->friendlyAi = std::make_unique<TeamAi>(*friendlyTeam);
+        level->friendlyAi->commandsDefenceLevels = true;
+    }
     services.hud->HideTutorialMessage();
     services.hud->UpdateHud();
     InitAddUnitParams();
@@ -321,6 +324,7 @@ void GameController::FollowTimeScaleWithMusic() {
 }
 
 void GameController::PanCameraByInput() {
+    if (cameraLockedByLevel) return;
     float now = engine().time().unscaledTime;
     if (auto* input = engine().Get<engine::InputSystem>()) {
         constexpr float KEY_PAN_SPEED = 14.0f; // world units per real second
@@ -350,11 +354,17 @@ void GameController::PanCameraByInput() {
 void GameController::Update() {
     // The computer playing the player's side has no commander on these level types (it keeps
     // the level's stance): after a while it is sent forward so that no run waits for ever.
-    if (autoplay && hasStarted && !winningTeam && level && friendlyTeam && friendlyTeam->stance != ArmyStance::ATTACK &&
-        engine().time().time - startedAt > AUTOPLAY_ATTACK_SECONDS &&
-        (level->levelType == LevelType::DEFENCE || level->levelType == LevelType::ARENA ||
-         level->levelType == LevelType::LAST_MAN_STANDING))
-        friendlyTeam->OrderAttack();
+    // On DEFENCE levels it builds and holds like a player until well past sunset, then goes
+    // after what is left.
+    if (autoplay && hasStarted && !winningTeam && level && friendlyTeam && friendlyTeam->stance != ArmyStance::ATTACK) {
+        const float since = engine().time().time - startedAt;
+        const bool noCommander = level->levelType == LevelType::ARENA || level->levelType == LevelType::LAST_MAN_STANDING;
+        if ((noCommander && since > AUTOPLAY_ATTACK_SECONDS) ||
+            (level->levelType == LevelType::DEFENCE && since > AUTOPLAY_DEFENCE_ATTACK_SECONDS)) {
+            friendlyTeam->OrderAttack();
+            if (level->friendlyAi) level->friendlyAi->stanceLocked = true;
+        }
+    }
     if (auto* input = engine().Get<engine::InputSystem>())
         if (input->GetKeyDown(engine::Key::ESCAPE) && !winningTeam && !services.shop->IsShopOpen())
             services.hud->TogglePauseMenu();

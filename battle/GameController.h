@@ -47,6 +47,8 @@ public:
     static constexpr float FAKE_GRAVITY = 0.0f;
     // Game seconds before autoplay sends the player's side forward where it has no commander.
     static constexpr float AUTOPLAY_ATTACK_SECONDS = 45.0f;
+    // ... and on DEFENCE levels, where it commands its side itself until then.
+    static constexpr float AUTOPLAY_DEFENCE_ATTACK_SECONDS = 240.0f;
     inline static std::string GameLevel = "Level1";
     inline static GameController* instance = nullptr;
 
@@ -171,6 +173,8 @@ public:
     // Computer against computer: the player's side gets a team AI too.
     bool autoplay = false;
     float lastCameraInputTime = -100.0f;
+    // A scripted scene holds the camera: neither keys, drags nor autoplay's follow move it.
+    bool cameraLockedByLevel = false;
     // Game time of the decision and the battle start, for the result line.
     float decidedAt = 0.0f;
     float startedAt = 0.0f;

@@ -60,7 +60,10 @@ bool TeamAi::GoldFreeLevel() const {
 void TeamAi::StepTeamAi() {
     BaseLevel* level = BaseLevel::instance;
     GameController* gc = GameController::instance;
-    if (!level || !gc || (level->levelType != LevelType::STANDARD && level->levelType != LevelType::ATTACK)) return;
+    if (!level || !gc) return;
+    const bool commands = level->levelType == LevelType::STANDARD || level->levelType == LevelType::ATTACK ||
+                          (commandsDefenceLevels && level->levelType == LevelType::DEFENCE);
+    if (!commands) return;
     float now = Now();
     if (now - lastBuildCheckTime > 2.0f && team.buildQueue.empty()) {
         bool queued = false, unaffordable = false;
@@ -82,6 +85,7 @@ void TeamAi::StepTeamAi() {
                 if (k != UnitType::MINER) team.QueueUnit(k);
         lastBuildCheckTime = now;
     }
+    if (stanceLocked) return;
     switch (team.stance) {
     case ArmyStance::GARRISON:
         if (ShouldLeaveGarrison()) team.OrderDefend();

@@ -116,9 +116,11 @@ bool LevelClock::MayChange() const {
     return owner.time().timeScale != 0.0f || slowed;
 }
 
-void LevelClock::Slow() {
+void LevelClock::Slow() { EaseTo(0.0f, 0.1f); }
+
+void LevelClock::EaseTo(float target, float t) {
     if (!MayChange()) return;
-    owner.time().timeScale = engine::Lerp(owner.time().timeScale, 0.0f, 0.1f);
+    owner.time().timeScale = engine::Lerp(owner.time().timeScale, target, t);
     slowed = true;
 }
 

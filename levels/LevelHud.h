@@ -71,6 +71,8 @@ public:
     bool MayChange() const;
     // One frame of easing toward a standstill: scale ← Lerp(scale, 0, 0.1).
     void Slow();
+    // One frame of easing toward a scale: scale ← Lerp(scale, target, t).
+    void EaseTo(float target, float t);
     // Back to full speed when this clock slowed it.
     void Lift();
     bool IsSlowed() const { return slowed; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "levels/AmbushLevel.h"
+#include "levels/GiantBossLevel.h"
 #include "levels/SunsetLevel.h"
 #include "levels/TutorialLevel.h"
 
@@ -13,6 +14,7 @@ void RegisterComponents() {
     r.Register<AmbushLevel>("AmbushLevel");
     r.Register<LastAmbushLevel>("LastAmbushLevel");
     r.Register<BrantorCounterLevel>("BrantorCounterLevel");
+    r.Register<GiantBossLevel>("GiantBossLevel");
 }
 
 } // namespace levels

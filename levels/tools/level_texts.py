@@ -70,6 +70,9 @@ LESSONS = {
                    "躲得太久了？点击“防守”出阵。"),
     "tip_reinforcements": ("Enemy reinforcements are coming!", "Идёт вражеское подкрепление!", "敌人的援军来了！"),
     "sunset_hold": ("Hold out until sunset", "Продержитесь до заката", "坚持到日落"),
+    "giant_finisher_tap": ("Strike! Click again and again (or press Space)!",
+                           "Бейте! Щёлкайте снова и снова (или жмите Пробел)!",
+                           "刺他！连续点击鼠标（或按空格键）！"),
 }
 
 LANGUAGES = ["English", "Russian", "ChineseSimplified"]

@@ -38,8 +38,9 @@ def player(level, health=9000, gold=500, starting=("MINER", "MINER")):
                 targets(MINER=4, BRANTOR=4, ARCHER=3, PIKOVAR=3, ZORCANTH=2, GIANT=1))
 
 
-def enemy(unit_types, health=9000, gold=600, attack=8, starting=("MINER", "MINER"), build=None, spawn=(), custom=()):
-    return team("Prefab/Statue", health, gold, attack, unit_types, starting,
+def enemy(unit_types, health=9000, gold=600, attack=8, starting=("MINER", "MINER"), build=None, spawn=(), custom=(),
+          statue="Prefab/Statue"):
+    return team(statue, health, gold, attack, unit_types, starting,
                 build if build is not None else targets(MINER=4, BRANTOR=3, ARCHER=3, PIKOVAR=3, ZORCANTH=2, GIANT=1),
                 spawn, custom)
 
@@ -113,6 +114,15 @@ def levels():
                         group(80, ["BRANTOR", "ZORCANTH", "ARCHER", "ARCHER"]), group(115, ["GIANT", "BRANTOR", "BRANTOR"]),
                         group(150, ["BRANTOR_GENERAL", "PIKOVAR", "PIKOVAR", "ZORCANTH", "ARCHER"])]),
                     to_win="to_win_sunset_clear", sky=EVENING, timeForSunToSet=170)
+    # The enemy statue houses a giant: it breaks near the end, and the giant king follows.
+    out[12] = level(12, "GiantBossLevel", "STANDARD", "STANDARD",
+                    player(12, health=11000, gold=800, starting=["MINER", "MINER", "MINER", "BRANTOR", "PIKOVAR", "GIANT"]),
+                    enemy(ALL, health=12000, gold=900, attack=10, statue="Prefab/GiantStatue",
+                          spawn=[group(160, ["BRANTOR", "BRANTOR", "ARCHER"], message="tip_reinforcements"),
+                                 group(320, ["GIANT", "PIKOVAR", "PIKOVAR"], message="tip_reinforcements")],
+                          custom=[{"unit": "GIANT_BOSS", "isBoss": True, "healthMultiplier": 0.75}]),
+                    ground="Prefab/Battlefield/GroundWide", desperation=["BRANTOR_GENERAL", "PIKOVAR", "ZORCANTH", "ARCHER"],
+                    giantBossMusic="MusicBoss")
     out[13] = level(13, "BaseLevel", "STANDARD", "GOLD_RUSH", player(13, gold=400), enemy(ALL, health=11000, gold=400))
     out[14] = level(14, "BaseLevel", "LAST_MAN_STANDING", "STANDARD",
                     player(14, gold=0, starting=["BRANTOR", "BRANTOR", "BRANTOR", "PIKOVAR", "PIKOVAR", "ARCHER", "ARCHER"]),

@@ -208,6 +208,33 @@ anim("Cheering", bones_of(armBack=rot((0, 160), (0.35, 190), (0.7, 160), (1.05, 
 for slot, gear in skin_art.soldier_attachments(L["forearmBack"], L["forearmFront"]).items():
     skins["default"].setdefault(slot, {}).update(gear)
 
+# The giant boss level's hero: the spear held low and forward on the run, and the grab, in
+# step with the giant's "Giant-Grabbng-Pikovar": lifted to the king's face (0.5-1.2 s),
+# kicking, stabbing at him while the player presses (2.5-4.5 s), dropped as he reels (5.5 s)
+# and landing on his feet.
+run("Pikovar-Run", 0.6, 35, 14, {"armBack": rot((0, 75), (0.3, 70), (0.6, 75)), "forearmBack": rot((0, -25), (0.6, -25))})
+def kicks(t0, t1, period, a, b):
+    keys, t, flip = [], t0, False
+    while t <= t1 + 1e-6:
+        keys.append((round(t, 3), b if flip else a)); t += period; flip = not flip
+    return keys
+stabs = [(0, 0), (0.5, 20), (1.2, 40), (2.5, 45)] + [(round(2.5 + 0.2 * i + 0.1, 3), 125 if i % 2 == 0 else 55) for i in range(10)] + [(4.7, 130), (5.5, 130), (6.2, 20), (7.2, 0)]
+anim("Pikovar-Lifted", {
+    "root": {"translate": [k(0, x=0, y=0), k(0.5, x=0.1, y=0), k(1.2, x=1.15, y=1.35), k(5.5, x=1.15, y=1.35),
+                           k(6.0, x=0.8, y=0.05), k(6.2, x=0.75, y=0), k(8.0, x=0.75, y=0)],
+             "rotate": [k(0, angle=0), k(1.2, angle=8), k(4.5, angle=8), k(5.5, angle=-12), k(6.2, angle=0), k(8.0, angle=0)]},
+    "hip": tr((0, 0, 0), (6.0, 0, 0), (6.2, 0, -0.1), (6.6, 0, 0), (8.0, 0, 0)),
+    "thighFront": rot(*[(0, 0)] + kicks(1.2, 5.4, 0.3, 25, -15) + [(6.2, 20), (6.6, 0), (8.0, 0)]),
+    "thighBack": rot(*[(0, 0)] + kicks(1.2, 5.4, 0.3, -20, 20) + [(6.2, -10), (6.6, 0), (8.0, 0)]),
+    "shinFront": rot((0, 0), (1.2, -30), (5.4, -30), (6.2, -40), (6.6, 0), (8.0, 0)),
+    "shinBack": rot((0, 0), (1.2, -45), (5.4, -45), (6.2, -30), (6.6, 0), (8.0, 0)),
+    "armBack": rot(*stabs + [(8.0, 0)]),
+    "forearmBack": rot((0, 0), (2.5, -10), (4.7, -30), (5.5, -30), (6.2, 0), (8.0, 0)),
+    "armFront": rot((0, 0), (0.5, 60), (1.2, 150), (2.5, 120), (4.5, 120), (5.5, 160), (6.2, 20), (8.0, 0)),
+    "torso": rot((0, 0), (1.2, 10), (2.5, 6), (4.7, -12), (5.5, -12), (6.2, 4), (8.0, 0)),
+    "head": rot((0, 0), (1.2, 15), (4.5, 10), (5.5, 0), (8.0, 0)),
+})
+
 soldier = {"defaultMix": 0.08, "bones": bones, "slots": slot_json, "skins": skins, "animations": A}
 json.dump(soldier, open("content/Skeletons/Soldier.json", "w"), indent=1)
 
@@ -504,6 +531,25 @@ GA["Giant-Stomp"] = {"bones": bones_of(thighFront=rot((0, 0), (0.45, 70), (0.6, 
 GA["Giant-Death"] = {"bones": bones_of(root=rot((0, 0), (0.9, 88), (1.8, 88)), hip=tr((0, 0, 0), (0.9, 0, -0.14), (1.8, 0, -0.16)),
                                        armBack=rot((0, 0), (0.9, 110), (1.8, 95)), thighFront=rot((0, 0), (0.9, 30), (1.8, 20))),
                      "events": [ev(0.9, "Sound", string="BodyFall", float=1.0)]}
+GA["Giant-Stunned"] = {"bones": bones_of(torso=rot((0, -12), (0.8, -20), (1.6, -12)), head=rot((0, -25), (0.8, -15), (1.6, -25)),
+                                         armFront=rot((0, -10), (0.8, 5), (1.6, -10)), armBack=rot((0, 5), (0.8, -8), (1.6, 5)),
+                                         hip=tr((0, 0, -0.04), (0.8, 0.02, -0.06), (1.6, 0, -0.04)),
+                                         thighFront=rot((0, 12), (1.6, 12)), shinFront=rot((0, -15), (1.6, -15)))}
+# The king takes the hero (a front-arm reach and lift, 0-1.2 s), laughs holding him up, is
+# stabbed in the face while the player presses (2.5-4.5 s), reels, drops him (5.5 s) and falls.
+shake = [(round(1.2 + 0.15 * i, 3), 4 if i % 2 else -4) for i in range(9)]
+GA["Giant-Grabbng-Pikovar"] = {"bones": {
+    "torso": rot((0, 0), (0.5, -28), (1.2, -6), *shake, (2.5, -4), (4.5, 2), (5.0, 18), (5.5, 24), (6.4, 20), (8.0, 20)),
+    "head": rot((0, 0), (0.5, -10), (1.2, 5), (2.4, 22), (2.6, 10), (4.5, 14), (4.8, 40), (5.5, 35), (8.0, 30)),
+    "armFront": rot((0, 0), (0.5, 75), (1.2, 120), (4.5, 118), (5.0, 100), (5.5, 40), (6.4, 10), (8.0, 10)),
+    "forearmFront": rot((0, 0), (0.5, 10), (1.2, 35), (4.5, 35), (5.5, 0), (8.0, 0)),
+    "armBack": rot((0, 0), (1.2, -10), (4.5, -10), (4.8, 150), (5.5, 165), (6.4, 120), (8.0, 110)),
+    "forearmBack": rot((0, 0), (4.5, 0), (4.8, 60), (5.5, 70), (8.0, 60)),
+    "root": {"rotate": [k(0, angle=0), k(5.5, angle=0), k(6.4, angle=20), k(7.2, angle=86), k(7.5, angle=82), k(8.0, angle=84)]},
+    "hip": tr((0, 0, 0), (0.5, 0.04, -0.05), (1.2, 0, 0), (5.5, 0, 0), (6.4, -0.05, -0.06), (7.2, -0.1, -0.16), (8.0, -0.1, -0.16)),
+    "thighFront": rot((0, 0), (0.5, 30), (1.2, 0), (5.5, 0), (6.4, 30), (8.0, 25)),
+    "thighBack": rot((0, 0), (0.5, -10), (1.2, 0), (6.4, -20), (8.0, -10))},
+    "events": [ev(7.2, "Sound", string="BodyFall", float=1.0)]}
 skeleton(bones, giant_slots, giant_skins, GA, "content/Skeletons/Giant.json")
 
 # ---- the skins ----
@@ -526,3 +572,70 @@ for language, terms in skin_art.skin_texts().items():
         f.write("\n")
 json.dump({"name": "SkinData", "components": [{"type": "SkinData", "fields": {"skeletonData": "Soldier"}}], "children": []},
           open("content/Prefab/SkinData.json", "w"), indent=1)
+
+# ---- the giant's statue (the giant boss level's enemy statue) ----
+# A stone giant on a pedestal, carved in pieces on their own bones. "Stand" is the intact
+# statue; "chuopo" is its break: it trembles while glowing cracks spread (0-4.8 s), then the
+# pieces burst apart and fall (4.8-5.6 s), and what is left fades under the dust the level's
+# debris throws up, before the giant inside steps out at 6.3 s.
+GS = [0.6, 0.57, 0.52]
+GLOW = [1.0, 0.72, 0.28, 1]
+def chunk(pts, f=1.0):
+    return poly(pts, shade(GS, f), (shade(GS, 0.55 * f), shade(GS, 1.18 * f), [1, 0.4]))
+def crack(pts, w=0.05):
+    return line(pts, w, w * 0.4, GLOW, [1.0, 0.9, 0.5, 1])
+gs_bones = [{"name": "root"}, {"name": "legs", "parent": "root", "y": 0.75}, {"name": "torso", "parent": "root", "y": 1.75},
+            {"name": "armL", "parent": "root", "x": -0.85, "y": 2.75}, {"name": "head", "parent": "root", "y": 2.95},
+            {"name": "club", "parent": "root", "x": 0.95, "y": 1.55}]
+gs_slots = [("pedestal", "root", "pedestal"), ("club", "club", "club"), ("legs", "legs", "legs"), ("torso", "torso", "torso"),
+            ("armL", "armL", "armL"), ("head", "head", "head"), ("cracks", "root", None), ("glow", "root", None)]
+gs_skin = {
+    "pedestal": {"pedestal": [poly([[-1.25, 0], [1.25, 0], [1.1, 0.45], [-1.1, 0.45]], shade(GS, 0.7), (shade(GS, 0.45), shade(GS, 0.9), [0, 1])),
+                              poly([[-1.0, 0.45], [1.0, 0.45], [0.95, 0.75], [-0.95, 0.75]], shade(GS, 0.85), (shade(GS, 0.55), GS, [0, 1])),
+                              line([[-0.8, 0.22], [0.8, 0.22]], 0.03, 0.03, shade(GS, 0.45), shade(GS, 0.45))]},
+    "legs": {"legs": [chunk([[-0.62, 0], [-0.12, 0], [-0.16, 1.02], [-0.58, 1.02]], 0.9), chunk([[0.12, 0], [0.62, 0], [0.58, 1.02], [0.16, 1.02]], 0.95),
+                      chunk([[-0.7, 0.72], [0.7, 0.72], [0.62, 1.05], [-0.62, 1.05]], 0.8)]},
+    "torso": {"torso": [chunk([[-0.72, 0], [0.72, 0], [0.92, 1.05], [0.55, 1.25], [-0.55, 1.25], [-0.92, 1.05]]),
+                        line([[-0.5, 0.35], [0.55, 0.95]], 0.09, 0.09, shade(GS, 0.6), shade(GS, 0.7)),
+                        chunk([[0.72, 0.75], [1.1, 0.55], [1.15, 0.0], [0.92, -0.1], [0.85, 0.45]], 0.85)]},
+    "armL": {"armL": [chunk([[-0.1, 0.0], [0.25, 0.05], [0.15, -0.95], [-0.1, -1.1], [-0.3, -0.9]], 0.8),
+                      circ([-0.05, -1.12], 0.2, shade(GS, 0.75))]},
+    "head": {"head": [circ([0, 0.36], 0.4, shade(GS, 1.05)), poly([[-0.3, 0.3], [-0.08, 0.3], [-0.08, 0.25], [-0.3, 0.25]], shade(GS, 0.45)),
+                      poly([[0.08, 0.3], [0.3, 0.3], [0.3, 0.25], [0.08, 0.25]], shade(GS, 0.45)),
+                      poly([[-0.4, 0.62], [0.4, 0.62], [0.46, 0.98], [0.24, 0.8], [0.0, 1.02], [-0.24, 0.8], [-0.46, 0.98]], shade(GS, 1.1), (shade(GS, 0.7), shade(GS, 1.3), [0, 1]))]},
+    "club": {"club": [poly([[-0.08, -0.1], [0.08, -0.1], [0.35, 2.1], [0.05, 2.35], [-0.2, 2.1]], shade(GS, 0.9), (shade(GS, 0.5), shade(GS, 1.15), [1, 0])),
+                      circ([0.12, 2.1], 0.18, shade(GS, 0.95))]},
+    "cracks": {"cracks1": [crack([[-0.2, 1.0], [-0.05, 1.6], [-0.25, 2.1]]), crack([[0.3, 0.8], [0.45, 1.3]], 0.04)],
+               "cracks2": [crack([[-0.2, 1.0], [-0.05, 1.6], [-0.25, 2.1], [0.1, 2.6], [0.0, 3.1]]), crack([[0.3, 0.8], [0.45, 1.3], [0.2, 1.9], [0.55, 2.5]], 0.045),
+                           crack([[-0.5, 0.9], [-0.7, 1.4]], 0.035), crack([[-0.1, 3.3], [0.15, 3.5]], 0.03)],
+               "cracks3": [crack([[-0.2, 0.5], [-0.2, 1.0], [-0.05, 1.6], [-0.25, 2.1], [0.1, 2.6], [0.0, 3.1], [0.2, 3.6]], 0.07),
+                           crack([[0.3, 0.8], [0.45, 1.3], [0.2, 1.9], [0.55, 2.5], [0.75, 2.8]], 0.06), crack([[-0.5, 0.9], [-0.7, 1.4], [-0.55, 2.0]], 0.05),
+                           crack([[-0.1, 3.3], [0.15, 3.5], [0.3, 3.2]], 0.045), crack([[0.6, 1.6], [0.85, 1.9]], 0.04), crack([[-0.8, 2.3], [-0.6, 2.6]], 0.04)]},
+    "glow": {"glow": [circ([0, 2.0], 1.6, [1.0, 0.7, 0.3, 0.18]), circ([0, 2.0], 0.9, [1.0, 0.85, 0.5, 0.3])]},
+}
+def jitter(t0, t1, step_s, amp0, amp1):
+    keys, t, i = [], t0, 0
+    while t <= t1 + 1e-6:
+        a = amp0 + (amp1 - amp0) * (t - t0) / max(1e-6, t1 - t0)
+        keys.append(k(round(t, 3), x=round(a if i % 2 else -a, 3), y=0)); t += step_s; i += 1
+    return keys
+def fly(x, y, angle, t_burst=4.8, t_land=5.6):
+    return {"translate": [k(0, x=0, y=0), k(t_burst, x=0, y=0), k((t_burst + t_land) / 2, x=x * 0.6, y=abs(y) * 0.5 + 0.4), k(t_land, x=x, y=y), k(6.3, x=x, y=y)],
+            "rotate": [k(0, angle=0), k(t_burst, angle=0), k(t_land, angle=angle), k(6.3, angle=angle)]}
+def fade(t0=5.6, t1=6.2):
+    return {"color": [{"time": 0, "color": [1, 1, 1, 1]}, {"time": t0, "color": [1, 1, 1, 1]}, {"time": t1, "color": [1, 1, 1, 0]}]}
+gs_anims = {
+    "Stand": {"bones": {"root": rot((0, 0), (10, 0))}},
+    "chuopo": {
+        "bones": {"root": {"translate": jitter(0, 4.8, 0.08, 0.005, 0.06)},
+                  "head": fly(1.6, -2.7, -95), "club": fly(2.3, -1.3, -80), "armL": fly(-1.8, -2.3, 70),
+                  "torso": fly(-0.9, -1.55, 40), "legs": fly(0.5, -0.7, -12, 4.9, 5.5)},
+        "slots": {"cracks": {"attachment": [{"time": 0}, {"time": 0.6, "name": "cracks1"}, {"time": 2.4, "name": "cracks2"},
+                                            {"time": 4.0, "name": "cracks3"}, {"time": 4.85}]},
+                  "glow": {"attachment": [{"time": 0}, {"time": 3.4, "name": "glow"}, {"time": 5.3}],
+                           "color": [{"time": 3.4, "color": [1, 1, 1, 0.2]}, {"time": 4.8, "color": [1, 1, 1, 1]}, {"time": 5.3, "color": [1, 1, 1, 0]}]},
+                  "head": fade(), "club": fade(), "armL": fade(), "torso": fade(), "legs": fade(5.5, 6.2)}},
+}
+giant_statue = {"bones": gs_bones, "slots": [dict({"name": n, "bone": b}, **({"attachment": a} if a else {})) for n, b, a in gs_slots],
+                "skins": {"default": gs_skin}, "animations": gs_anims}
+json.dump(giant_statue, open("content/Skeletons/GiantStatue.json", "w"), indent=1)
