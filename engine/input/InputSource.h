@@ -20,6 +20,7 @@ struct InputEvent {
         MOUSE_MOVE,
         MOUSE_DOWN,
         MOUSE_UP,
+        MOUSE_WHEEL,
         FINGER_DOWN,
         FINGER_MOVE,
         FINGER_UP,
@@ -38,6 +39,8 @@ struct InputEvent {
     int button = MOUSE_LEFT;
     // MOUSE_*: the platform made this mouse event up from a touch.
     bool fromTouch = false;
+    // MOUSE_WHEEL: notches turned, y positive away from the player (up), x to the right.
+    Vec2 wheel;
     Key key = Key::NONE;
     // WINDOW_RESIZED: the new window size in window pixels.
     int width = 0;

@@ -64,6 +64,7 @@ void InputSystem::BeginFrame(Engine& engine) {
     keyUp.fill(false);
     buttonDown.fill(false);
     buttonUp.fill(false);
+    wheelDelta = Vec2{};
 
     incoming.clear();
     incoming.swap(deferred);
@@ -113,6 +114,11 @@ InputSystem::Applied InputSystem::Apply(Engine& engine, const InputEvent& e) {
         SetButton(e.button, down);
         return Applied::DONE;
     }
+    case Type::MOUSE_WHEEL:
+        // The pointer is where the wheel turned (a view under it scrolls).
+        mouse = e.position;
+        wheelDelta += e.wheel;
+        return Applied::DONE;
     case Type::FINGER_DOWN:
         return FingerDown(e.finger, e.position);
     case Type::FINGER_MOVE:

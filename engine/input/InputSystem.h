@@ -57,6 +57,8 @@ public:
     bool GetMouseButtonUp(int button) const { return Button(buttonUp, button); }
     // Screen pixels, y up from the bottom-left corner.
     Vec2 mousePosition() const { return mouse; }
+    // Wheel notches turned this frame: y positive up (away from the player), x to the right.
+    Vec2 mouseScrollDelta() const { return wheelDelta; }
 
     // ---- device --------------------------------------------------------------------
     bool touchSupported() const { return source->touchSupported(); }
@@ -101,6 +103,7 @@ private:
     std::array<bool, MOUSE_BUTTON_COUNT> buttonDown{};
     std::array<bool, MOUSE_BUTTON_COUNT> buttonUp{};
     Vec2 mouse;
+    Vec2 wheelDelta;
     float frameClock = 0.0f;
     int windowW = 0;
     int windowH = 0;

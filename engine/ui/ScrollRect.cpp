@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiEnums.h"
 
@@ -55,6 +56,7 @@ void ScrollRect::Configure(const Fields& fields) {
     fields.Read("elasticity", elasticity);
     fields.Read("inertia", inertia);
     fields.Read("decelerationRate", decelerationRate);
+    fields.Read("wheelSpeed", wheelSpeed);
     std::string type;
     fields.Read("movementType", type);
     if (!type.empty())
@@ -226,10 +228,26 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
     onEndDrag.Invoke(data);
 }
 
+void ScrollRect::ScrollByWheel() {
+    auto* input = engine().Get<InputSystem>();
+    Vec2 notches = input ? input->mouseScrollDelta() : Vec2{};
+    RectTransform* view = View();
+    if ((notches.x == 0.0f && notches.y == 0.0f) || !view || !view->ContainsWorldPoint(input->mousePosition())) return;
+    // Up shows what is above (the content moves down); on a horizontal-only view, what is
+    // to the left.
+    Vec2 delta{horizontal ? notches.x * -wheelSpeed : 0.0f, vertical ? -notches.y * wheelSpeed : 0.0f};
+    if (horizontal && !vertical) delta.x += notches.y * wheelSpeed;
+    Vec2 position = content->anchoredPosition() + delta;
+    if (movementType != MovementType::UNRESTRICTED) position += CalculateOffset(position - content->anchoredPosition());
+    speed = {};
+    SetContentPosition(position);
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
     if (!c) return;
     if (!hasPrevious) RememberState();
+    if (wheelSpeed > 0.0f && !dragging) ScrollByWheel();
     float dt = engine().time().unscaledDeltaTime;
     Vec2 offset = CalculateOffset({});
     if (!dragging && dt > 0.0f && (!(offset == Vec2{}) || !(speed == Vec2{}))) {

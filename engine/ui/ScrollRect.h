@@ -33,6 +33,9 @@ public:
     float elasticity = 0.1f;         // seconds to pull back past an edge
     bool inertia = true;
     float decelerationRate = 0.135f; // share of the speed left after one second
+    // Content units one wheel notch moves while the pointer is over the view (0: the wheel
+    // does nothing). A horizontal-only view turns the wheel's up into a move to the left end.
+    float wheelSpeed = 0.0f;
 
     UiEvent<Vec2> onValueChanged;
     UiEvent<const PointerEventData&> onBeginDrag;
@@ -40,7 +43,7 @@ public:
     UiEvent<const PointerEventData&> onEndDrag;
 
     // Fields: content, viewport (object paths), horizontal, vertical, movementType
-    // ("UNRESTRICTED", "ELASTIC", "CLAMPED"), elasticity, inertia, decelerationRate,
+    // ("UNRESTRICTED", "ELASTIC", "CLAMPED"), elasticity, inertia, decelerationRate, wheelSpeed,
     // onValueChanged (template-bound calls; the argument is "x,y").
     void Configure(const Fields& fields) override;
     void OnEnable() override;
@@ -74,6 +77,7 @@ private:
     void SetContentPosition(Vec2 position);
     void SetAxisNormalized(int axis, float value);
     void RememberState();
+    void ScrollByWheel();
     bool LocalCursor(const PointerEventData& data, Vec2& out) const;
 
     Vec2 speed;

@@ -56,6 +56,12 @@ void ScriptedInputSource::MouseUp(Vec2 position, int button, long frame) {
     Push(e, frame);
 }
 
+void ScriptedInputSource::MouseWheel(Vec2 notches, Vec2 position, long frame) {
+    InputEvent e = Make(InputEvent::Type::MOUSE_WHEEL, position);
+    e.wheel = notches;
+    Push(e, frame);
+}
+
 void ScriptedInputSource::PushFinger(InputEvent::Type type, int finger, Vec2 position, long frame) {
     InputEvent e = Make(type, position);
     e.finger = finger;

@@ -27,6 +27,8 @@ public:
     void MouseDown(Vec2 position, int button = MOUSE_LEFT, long frame = 0);
     void MouseMove(Vec2 position, long frame = 0);
     void MouseUp(Vec2 position, int button = MOUSE_LEFT, long frame = 0);
+    // Wheel notches (y positive up), with the pointer at position.
+    void MouseWheel(Vec2 notches, Vec2 position, long frame = 0);
     // Fingers are numbered from 1 (finger 0 is the mouse).
     void TouchDown(int finger, Vec2 position, long frame = 0);
     void TouchMove(int finger, Vec2 position, long frame = 0);

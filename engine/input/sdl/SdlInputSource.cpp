@@ -139,6 +139,17 @@ void SdlInputSource::Poll(Engine& engine, std::vector<InputEvent>& out) {
             e.position = FromLogical(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
             e.fromTouch = ev.button.which == SDL_TOUCH_MOUSEID;
             break;
+        case SDL_MOUSEWHEEL: {
+            if (ev.wheel.which == SDL_TOUCH_MOUSEID) continue;
+            // Natural scrolling reports the other way round; the game always hears "up" as up.
+            float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            e.type = InputEvent::Type::MOUSE_WHEEL;
+            e.wheel = Vec2{static_cast<float>(ev.wheel.x), static_cast<float>(ev.wheel.y)} * flip;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            e.position = FromLogical(static_cast<float>(x), static_cast<float>(y));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

@@ -221,3 +221,24 @@ TEST(SdlInput, StartsAndPollsWithoutAWindow) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// The wheel's notches add up within a frame, are seen for that frame only, and leave the
+// buttons, touches and pointer position alone.
+TEST(MouseWheel, NotchesCountForTheirFrameOnly) {
+    Rig r;
+    r.script->MouseWheel({0, 1}, {300, 200});
+    r.script->MouseWheel({0, 2}, {300, 200});
+    r.script->MouseWheel({-1, 0}, {300, 200});
+    r.Frame();
+    EXPECT_EQ(r.input->mouseScrollDelta(), (Vec2{-1, 3}));
+    EXPECT_EQ(r.input->touchCount(), 0);
+    EXPECT_FALSE(r.input->anyKeyDown());
+    r.Frame();
+    EXPECT_EQ(r.input->mouseScrollDelta(), (Vec2{0, 0}));
+}
+
+} // namespace
+} // namespace engine

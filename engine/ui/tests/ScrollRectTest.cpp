@@ -136,3 +136,46 @@ TEST(ScrollView, EdgesClampedOrElastic) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// The wheel scrolls a view only while the pointer is over it, by wheelSpeed per notch, up
+// showing what is above, and held at the ends like a drag.
+TEST(ScrollView, WheelScrollsTheViewUnderThePointerWithinItsEnds) {
+    struct Case {
+        const char* what;
+        Vec2 pointer;
+        std::vector<float> notches; // one frame each
+        float expectedY;
+    };
+    const Case cases[] = {
+        {"down two notches", CENTRE, {-2}, 200},
+        {"down then back up", CENTRE, {-3, 1}, 200},
+        {"past the bottom end", CENTRE, {-9}, 600},
+        {"up at the top", CENTRE, {1}, 0},
+        {"pointer outside the view", {20, 20}, {-2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiWorld w(true);
+        ListView list(w, MovementType::CLAMPED);
+        list.scroll->wheelSpeed = 100;
+        for (float n : c.notches) {
+            w.script->MouseWheel({0, n}, c.pointer);
+            w.Frame(DT);
+        }
+        EXPECT_NEAR(list.y(), c.expectedY, 1e-3f);
+    }
+}
+
+TEST(ScrollView, WheelDoesNothingWithoutASpeed) {
+    UiWorld w(true);
+    ListView list(w, MovementType::CLAMPED);
+    w.script->MouseWheel({0, -3}, CENTRE);
+    w.Frame(DT);
+    EXPECT_EQ(list.y(), 0.0f);
+}
+
+} // namespace
+} // namespace engine
