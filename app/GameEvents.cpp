@@ -4,6 +4,7 @@
 #include "control/MapTrail.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Localization.h"
+#include "menus/AchievementScreens.h"
 #include "menus/RewardEffects.h"
 
 namespace game {
@@ -33,5 +34,7 @@ void GameEvents::ShowGemReward(int fromGems, int toGems, std::optional<engine::V
 }
 
 void GameEvents::ShowStarAward(int starsBefore, int starsAwarded) { menus::AwardStarsPopup::Init(owner, starsBefore, starsAwarded); }
+
+void GameEvents::AchievementUnlocked(progress::AchievementId id) { menus::AchievementPopup::AddShowAchievement(owner, id); }
 
 } // namespace game

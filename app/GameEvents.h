@@ -23,6 +23,8 @@ public:
     void ShowItemReward(progress::ShopItemType item, float delaySeconds, bool doubleSpeed) override;
     void ShowGemReward(int fromGems, int toGems, std::optional<engine::Vec2> origin) override;
     void ShowStarAward(int starsBefore, int starsAwarded) override;
+    // The toast of a new unlock, over whatever scene is up.
+    void AchievementUnlocked(progress::AchievementId id) override;
 
 private:
     engine::Engine& owner;

@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "menus/BattleOffers.h"
 #include "menus/LoadingScreen.h"
 #include "units/Unit.h"
 
@@ -273,6 +274,8 @@ void HudController::HideStartScroll() { Show(startOfGameScroll, false); }
 // would set the clock running under the scroll.
 void HudController::TogglePauseMenu() {
     if (!pauseMenu || (startOfGameScroll && startOfGameScroll->activeInHierarchy())) return;
+    // An open offer takes Escape for itself (it closes in the late update, after this).
+    if ((getMoreGoldScreen && getMoreGoldScreen->activeSelf()) || (addMoreUnitScreen && addMoreUnitScreen->activeSelf())) return;
     pauseMenu->SetActive(!pauseMenu->activeSelf());
 }
 
@@ -392,6 +395,11 @@ void HudAddUnit::SetOffer(UnitType type, int count) {
     if (countText) countText->SetText("X" + std::to_string(count));
 }
 
+void HudAddUnit::ReceiveMessage(std::string_view method, const std::string&) {
+    HudController* hud = HudController::instance;
+    if (method == "OpenOffer" && hud && hud->addMoreUnitScreen && !hud->IsPauseMenuShown()) hud->addMoreUnitScreen->SetActive(true);
+}
+
 // ---- HudBattleHooks ---------------------------------------------------------------------
 
 void HudBattleHooks::UpdateHud() {
@@ -412,6 +420,12 @@ void HudBattleHooks::ShowAddUnitWidget(bool shown) {
 void HudBattleHooks::SetAddUnitOffer(UnitType type, int count) {
     if (!owner || !owner->hudAddUnit) return;
     if (auto* widget = owner->hudAddUnit->GetComponent<HudAddUnit>()) widget->SetOffer(type, count);
+}
+void HudBattleHooks::ShowGetMoreGold(int gold) {
+    // The offer stops the clock until someone closes it; in autoplay no one would.
+    if (battle::GameController* gc = battle::GameController::instance; gc && gc->autoplay) return;
+    if (!owner || !owner->getMoreGoldScreen) return;
+    if (auto* offer = owner->getMoreGoldScreen->GetComponent<menus::GetMoreGoldScreen>()) offer->Open(gold);
 }
 void HudBattleHooks::HideStartScroll() {
     if (owner) owner->HideStartScroll();

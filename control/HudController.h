@@ -138,6 +138,8 @@ class HudAddUnit : public engine::Component {
 public:
     void Configure(const engine::Fields& fields) override;
     void SetOffer(UnitType type, int count);
+    // "OpenOffer" from the widget's button opens the extra-units offer.
+    void ReceiveMessage(std::string_view method, const std::string& argument) override;
 
     engine::Handle<engine::Object> unitIcon;
     engine::Handle<engine::Text> countText;
@@ -163,6 +165,7 @@ public:
     void NotEnoughPopulation() override;
     void ShowAddUnitWidget(bool shown) override;
     void SetAddUnitOffer(UnitType type, int count) override;
+    void ShowGetMoreGold(int gold) override;
     void HideStartScroll() override;
     void ShowStartScroll() override;
     void TogglePauseMenu() override;

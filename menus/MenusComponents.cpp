@@ -1,6 +1,8 @@
 #include "menus/MenusComponents.h"
 
 #include "engine/core/Templates.h"
+#include "menus/AchievementScreens.h"
+#include "menus/BattleOffers.h"
 #include "menus/CampaignMenu.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MainMenu.h"
@@ -23,6 +25,11 @@ void RegisterComponents() {
     registry.Register<AwardStarsPopup>("AwardStarsPopup");
     registry.Register<StarEffect>("StarEffect");
     registry.Register<StarsPanel>("StarsPanel");
+    registry.Register<AchievementsMenu>("AchievementsMenu");
+    registry.Register<AchievementCard>("AchievementCard");
+    registry.Register<AchievementPopup>("AchievementPopup");
+    registry.Register<GetMoreGoldScreen>("GetMoreGoldScreen");
+    registry.Register<AddMoreUnitScreen>("AddMoreUnitScreen");
 }
 
 } // namespace menus

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "menus/BattleOffers.h"
 #include "progress/AudioSettings.h"
 #include "progress/ProgressServices.h"
 
@@ -255,6 +256,76 @@ TEST_F(OverlaysTest, StartScreenHearsEscapeAfterQuittingABattle) {
         run.Frames(3);
         EXPECT_TRUE(run.engine->QuitRequested()) << "Escape on the start screen leaves the game";
     }
+}
+
+} // namespace
+} // namespace control::testing
+
+namespace control::testing {
+namespace {
+
+// The battle's timed gold offer: shown over a stopped clock with the amount, a watched video
+// pays that amount to the player, and either way out runs the clock again.
+TEST_F(OverlaysTest, GoldOfferStopsTheClockAndAWatchedVideoPaysItsAmount) {
+    struct Case {
+        const char* how;
+        bool watched;
+        int goldAfter; // from 100
+    };
+    const Case cases[] = {{"closed", false, 100}, {"watched", true, 800}, {"escape", false, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto* offer = h.hud().getMoreGoldScreen->GetComponent<menus::GetMoreGoldScreen>();
+        ASSERT_NE(offer, nullptr);
+        h.player().gold = 100;
+        h.controller()->showGetMoreGold = true;
+        HudBattleHooks(h.hud()).ShowGetMoreGold(700);
+        h.Frames(1);
+        ASSERT_TRUE(h.hud().getMoreGoldScreen->activeSelf());
+        EXPECT_EQ(offer->goldText->text, "700");
+        EXPECT_EQ(h.engine->time().timeScale, 0.0f);
+        if (c.watched) offer->Grant();
+        else if (std::string_view(c.how) == "escape") PressEscape();
+        else offer->CloseView();
+        EXPECT_FALSE(h.hud().getMoreGoldScreen->activeSelf());
+        EXPECT_FALSE(h.hud().pauseMenu->activeSelf()) << "Escape closes the offer, not opens the pause menu as well";
+        EXPECT_EQ(h.engine->time().timeScale, 1.0f);
+        EXPECT_EQ(h.player().gold, c.goldAfter);
+        if (!c.watched) {
+            EXPECT_FALSE(h.controller()->showGetMoreGold) << "the next timed offer may come";
+        }
+    }
+}
+
+TEST_F(OverlaysTest, NoGoldOfferInAutoplay) {
+    h.controller()->autoplay = true;
+    HudBattleHooks(h.hud()).ShowGetMoreGold(500);
+    EXPECT_FALSE(h.hud().getMoreGoldScreen->activeSelf());
+    EXPECT_EQ(h.engine->time().timeScale, 1.0f);
+}
+
+// The extra-units offer shows the offered kind's picture and count; a watched video adds all
+// of them even when the army is at its population limit.
+TEST_F(OverlaysTest, UnitsOfferShowsItsKindAndGrantsPastThePopulationLimit) {
+    battle::GameController& gc = *h.controller();
+    gc.addUnitType = progress::UnitType::MINER;
+    gc.addUnitCount = 3;
+    h.player().SetPopulation(battle::GameController::POPULATION_LIMIT);
+    auto* widget = h.hud().hudAddUnit->GetComponent<HudAddUnit>();
+    ASSERT_NE(widget, nullptr);
+    widget->ReceiveMessage("OpenOffer", "");
+    h.Frames(1);
+    ASSERT_TRUE(h.hud().addMoreUnitScreen->activeSelf());
+    auto* offer = h.hud().addMoreUnitScreen->GetComponent<menus::AddMoreUnitScreen>();
+    EXPECT_EQ(offer->unitCount->text, "X3");
+    EXPECT_EQ(h.engine->time().timeScale, 0.0f);
+    for (engine::Object* child : offer->unitView->children())
+        EXPECT_EQ(child->activeSelf(), child->name() == "MINER") << child->name();
+    const size_t before = h.player().units.size();
+    offer->Grant();
+    EXPECT_EQ(h.player().units.size(), before + 3);
+    EXPECT_FALSE(h.hud().addMoreUnitScreen->activeSelf());
+    EXPECT_EQ(h.engine->time().timeScale, 1.0f);
 }
 
 } // namespace

@@ -362,7 +362,9 @@ def hud():
                 *tutorial_pieces(),
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False},
-                win_screen(), defeat_screen(), unit_unlocked()]
+                win_screen(), defeat_screen(), unit_unlocked(), hud_add_unit(),
+                {"template": "Prefab/GetMoreGoldScreen", "name": "GetMoreGoldScreen", "active": False},
+                {"template": "Prefab/AddMoreUnitScreen", "name": "AddMoreUnitScreen", "active": False}]
     stance_path = "Top/Stance/Row"
     stance = next(c for c in top["children"] if c["name"] == "Stance")
     for t in next(c for c in stance["children"] if c["name"] == "Row")["children"]:
@@ -391,7 +393,9 @@ def hud():
                 "garrisonButton": f"{stance_path}/Garrison", "defendButton": f"{stance_path}/Defend",
                 "attackButton": f"{stance_path}/Attack",
                 "tutorialMessage": "TutorialMessage", "tutorialMessageText": "TutorialMessage/Text",
-                "skipTutorialButton": "SkipTutorialButton", "swipeAnimation": "SwipeAnimation", "inventoryHud": "Powers"}},
+                "skipTutorialButton": "SkipTutorialButton", "swipeAnimation": "SwipeAnimation", "inventoryHud": "Powers",
+                "getMoreGoldScreen": "GetMoreGoldScreen", "addMoreUnitScreen": "AddMoreUnitScreen",
+                "hudAddUnit": "HudAddUnit"}},
             {"type": "UserInterface", "fields": {"isJoystickTouch": False, "ClickButton": "Battlefield/ClickButton",
                                                  "backgroundScroll": "Battlefield", "playerStar": "PlayerStar",
                                                  "enemyStar": "EnemyStar"}},
@@ -745,6 +749,79 @@ def unit_unlocked():
                                      {"type": "UnitUnlocked", "fields": fields}], [panel], active=False)
 
 
+# ---- rewarded-video offers ----------------------------------------------------------------
+
+OFFER_KINDS = ["MINER", "BRANTOR", "ARCHER", "PIKOVAR", "ZORCANTH", "GIANT"]
+
+
+def offer_panel(path, title, term, body, buttons_y=34):
+    """The two offers share one look: a ribbon, the offer in the middle, watch and close."""
+    return framed("Panel", at([0.5, 0.5], [560, 400], [0, -10]), [
+        node("Back", [fill(3), image([0.18, 0.13, 0.08, 1], radius=20, raycast=False)]),
+        ribbon(title, term, [0.2, 0.45, 0.3, 1], width=460),
+        *body,
+        node("Video", [at([0.5, 0], [220, 30], [0, 112], [0.5, 0])], [
+            node("Label", [fill(), text("Watch a short video to get it", 18, [0.85, 0.75, 0.5, 1], bold=False,
+                                        term="offer_watch_hint")])]),
+        wide_button("Close", "No thanks", "offer_close", path, "CloseView", [-130, buttons_y], [0.36, 0.25, 0.14, 1],
+                    "CLOSE", width=230),
+        wide_button("Watch", "Watch", "offer_watch", path, "VideoHandle", [130, buttons_y], [0.22, 0.42, 0.2, 1], "PLAY",
+                    width=230),
+        node("Keys", [rect([0, 0], [1, 0], [0.5, 1], [0, 24], [0, -4]),
+                      text("Esc: close", 17, [0.8, 0.72, 0.55, 1], bold=False, term="offer_keys")]),
+    ], color=[0.16, 0.12, 0.09, 0.98], radius=22)
+
+
+def get_more_gold():
+    body = [
+        node("Coins", [at([0.5, 1], [150, 150], [0, -70], [0.5, 1]), image([0.3, 0.22, 0.1, 1], "CIRCLE", raycast=False)], [
+            node("Glow", [fill(8), image([0.55, 0.42, 0.14, 1], "CIRCLE", raycast=False)]),
+            node("Icon", [fill(24), icon("GOLD", GOLD, [0.85, 0.6, 0.1, 1])])]),
+        node("Amount", [at([0.5, 1], [400, 56], [0, -226], [0.5, 1])], [
+            node("Plus", [at([0.5, 0.5], [40, 50], [-70, 0]), text("+", 44, GOLD)]),
+            node("Gold", [at([0.5, 0.5], [200, 56], [30, 0]), text("500", 46, GOLD)])]),
+    ]
+    return {"name": "GetMoreGoldScreen",
+            "components": [fill(), image([0.02, 0.02, 0.04, 0.62], "RECTANGLE"),
+                           {"type": "GetMoreGoldScreen", "fields": {"goldText": "Panel/Amount/Gold"}}],
+            "children": [offer_panel("/Hud/GetMoreGoldScreen", "More gold!", "offer_gold_title", body)]}
+
+
+def add_more_unit():
+    kinds = [node(k, [fill(24), icon(k, STEEL if k != "MINER" else [0.42, 0.42, 0.46, 1], WOOD)], active=False)
+             for k in OFFER_KINDS]
+    body = [
+        # The view's children are the kinds' pictures only: the offer shows the offered one.
+        node("Picture", [at([0.5, 1], [150, 150], [-40, -70], [0.5, 1]), image([0.3, 0.22, 0.12, 1], "CIRCLE",
+                                                                               raycast=False)], [
+            node("Glow", [fill(8), image([0.55, 0.4, 0.16, 1], "CIRCLE", raycast=False)]),
+            node("UnitView", [fill()], kinds)]),
+        node("Count", [at([0.5, 1], [120, 60], [100, -118], [0.5, 1]), text("X4", 48, GOLD)]),
+        node("Blurb", [at([0.5, 1], [460, 34], [0, -234], [0.5, 1]),
+                       text("They join your army at once.", 20, PARCHMENT, bold=False, term="offer_units_blurb")]),
+    ]
+    return {"name": "AddMoreUnitScreen",
+            "components": [fill(), image([0.02, 0.02, 0.04, 0.62], "RECTANGLE"),
+                           {"type": "AddMoreUnitScreen", "fields": {"unitView": "Panel/Picture/UnitView",
+                                                                     "unitCount": "Panel/Count"}}],
+            "children": [offer_panel("/Hud/AddMoreUnitScreen", "Reinforcements!", "offer_units_title", body)]}
+
+
+def hud_add_unit():
+    """The extra-units widget under the resources: the offered kind, the count and a video mark."""
+    icons = [node(k, [fill(4), icon(k, INK if k != "MINER" else [0.42, 0.42, 0.46, 1], WOOD)], active=False)
+             for k in OFFER_KINDS]
+    return framed("HudAddUnit", at([0, 1], [196, 58], [12, -112]), [
+        node("Units", [at([0, 0.5], [46, 46], [10, 0], [0, 0.5]), image(PARCHMENT, "CIRCLE", raycast=False)], icons),
+        node("Count", [at([0, 0.5], [54, 40], [60, 0], [0, 0.5]), text("X4", 24, GOLD, "MIDDLE_LEFT")]),
+        node("Video", [at([1, 0.5], [66, 40], [-8, 0], [1, 0.5]), image([0.22, 0.42, 0.2, 1], radius=10, raycast=False)], [
+            node("Icon", [at([0.5, 0.5], [22, 22], [-14, 0]), icon("PLAY", WHITE, WHITE, False)]),
+            node("Free", [at([0.5, 0.5], [40, 30], [12, 0]), text("+", 24, WHITE)])]),
+    ], comps=[button([call("HudAddUnit", "OpenOffer")], face="HudAddUnit/Face"),
+              {"type": "HudAddUnit", "fields": {"unitIcon": "HudAddUnit/Units", "countText": "HudAddUnit/Count"}}],
+        active=False)
+
+
 def write(name, data):
     path = os.path.join(ROOT, "content", "Prefab", name + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -757,3 +834,5 @@ if __name__ == "__main__":
     write("PauseMenu", pause_menu())
     write("StartOfGameScroll", start_scroll())
     write("InventoryCard", inventory_card())
+    write("GetMoreGoldScreen", get_more_gold())
+    write("AddMoreUnitScreen", add_more_unit())

@@ -93,4 +93,12 @@ TEXTS = {
     "map_hint": ("Click a point to choose it · click the flag or press Enter to play · Tab: level list",
                  "Щёлкните точку, чтобы выбрать · флаг или Enter — в бой · Tab: список уровней",
                  "点击地点进行选择 · 点击旗帜或按回车开始 · Tab：关卡列表"),
+    # battle offers
+    "offer_gold_title": ("More gold!", "Больше золота!", "更多黄金！"),
+    "offer_units_title": ("Reinforcements!", "Подкрепление!", "援军！"),
+    "offer_units_blurb": ("They join your army at once.", "Они сразу встанут в строй.", "他们会立刻加入你的军队。"),
+    "offer_watch_hint": ("Watch a short video to get it", "Посмотрите короткое видео, чтобы получить", "观看一段短视频即可获得"),
+    "offer_watch": ("Watch", "Смотреть", "观看"),
+    "offer_close": ("No thanks", "Нет, спасибо", "不用了"),
+    "offer_keys": ("Esc: close", "Esc: закрыть", "Esc：关闭"),
 }

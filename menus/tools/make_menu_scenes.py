@@ -400,24 +400,99 @@ def reward_prefabs():
                              {"type": "GemRewardEffectGem"}])
     item = effect_canvas("ItemRewardEffect", 45, [{"type": "ItemRewardEffect", "fields": {"image": "Picture"}}], [
         node("Picture", [at([0.5, 0.5], [72, 72], [0, 0]), image(WHITE, raycast=False)])])
-    return {"Prefab/AwardStars": popup, "Prefab/AwardStar": star, "Rewards/GemRewardEffect": gems,
+    return {"Prefab/AchievementCard": achievement_card(), "Prefab/AchievementPopup": achievement_popup(),
+            "Prefab/AwardStars": popup, "Prefab/AwardStar": star, "Rewards/GemRewardEffect": gems,
             "Rewards/RewardGem": gem, "Rewards/ItemRewardEffect": item}
+
+
+# ---- achievements ---------------------------------------------------------------------------
+
+def achievement_card():
+    return framed("AchievementCard", at([0.5, 1], [980, 92], [0, 0], [0.5, 1]), [
+        node("Picture", [at([0, 0.5], [76, 76], [12, 0], [0, 0.5]), image(WHITE, "CIRCLE", raycast=False)]),
+        node("Title", [rect([0, 1], [1, 1], [0, 1], [-190, 36], [104, -10]), text("", 26, GOLD, "MIDDLE_LEFT")]),
+        node("Description", [rect([0, 0], [1, 1], [0, 0.5], [-190, -46], [104, -14]),
+                             text("", 20, PARCHMENT, "MIDDLE_LEFT", bold=False)]),
+        node("Check", [at([1, 0.5], [54, 54], [-22, 0], [1, 0.5]), image([0.22, 0.42, 0.2, 1], "CIRCLE", raycast=False)], [
+            node("Mark", [fill(10), image(WHITE, sprite="CheckMark", raycast=False)])]),
+    ], color=DARK, radius=16, comps=[{"type": "AchievementCard", "fields": {
+        "title": "Title", "description": "Description", "image": "Picture", "check": "Check"}}], raycast=False)
+
+
+def achievements_scene():
+    rows = node("Content", [rect([0, 1], [1, 1], [0.5, 1], [0, 44 * 102 + 20], [0, 0]),
+                            {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childAlignment": "UPPER_CENTER",
+                                                                       "padding": [0, 0, 10, 10]}}], [
+        node("CardPrefab", [at([0.5, 1], [980, 92], [0, 0], [0.5, 1])])])
+    view = node("List", [rect([0.5, 0], [0.5, 1], [0.5, 0.5], [1010, -220], [0, -20]), image(CLEAR, "RECTANGLE"),
+                         {"type": "RectMask2D"},
+                         {"type": "ScrollRect", "fields": {"content": "List/Content", "horizontal": False, "vertical": True,
+                                                           "movementType": "CLAMPED", "inertia": True,
+                                                           "decelerationRate": 0.1, "wheelSpeed": 90}}], [rows])
+    screen = [
+        node("Veil", [fill(), image([0.1, 0.07, 0.05, 0.78], "RECTANGLE", raycast=False)]),
+        node("Heading", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 70], [0, -56]),
+                         text("Achievements", 52, GOLD, term="achievements_title")]),
+        view,
+        big_button("Back", "Back", "Back", "/Achievements", "MainMenuButton", [220, 56], [40, 30], iconName="CLOSE"),
+        node("Keys", [rect([0, 0], [1, 0], [0.5, 0.5], [0, 30], [0, 28]),
+                      text("Wheel or drag: scroll    Esc: back", 20, PARCHMENT, bold=False, term="achievements_keys")]),
+    ]
+    screen[3]["components"][0] = at([0, 0], [220, 56], [40, 30], [0, 0])
+    menu = {"type": "AchievementsMenu", "fields": {"achievementPrefab": "List/Content/CardPrefab"}}
+    return {"name": "AchievementsScene", "objects": backdrop() + [canvas(screen, "Achievements", comps=[menu])]}
+
+
+def achievement_popup():
+    slide = {"type": "Animator", "fields": {
+        "defaultState": "In", "updateMode": "UNSCALED_TIME",
+        "states": [{"name": "In", "length": 0.3, "next": "Shown", "tracks": [
+            {"target": ".", "property": "POSITION", "keys": [[0, 0, 120], [0.3, 0, -16]]}]},
+            {"name": "Shown", "length": 1, "loop": True, "tracks": []}]}}
+    panel = framed("Panel", at([0.5, 1], [560, 104], [0, -16], [0.5, 1]), [
+        node("Picture", [at([0, 0.5], [80, 80], [12, 0], [0, 0.5]), image(WHITE, "CIRCLE", raycast=False)]),
+        node("Unlocked", [rect([0, 1], [1, 1], [0, 1], [-120, 24], [106, -8]),
+                          text("Achievement unlocked!", 17, [0.85, 0.75, 0.5, 1], "MIDDLE_LEFT", bold=False,
+                               term="achievements_unlocked")]),
+        node("Title", [rect([0, 1], [1, 1], [0, 1], [-120, 32], [106, -30]), text("", 24, GOLD, "MIDDLE_LEFT")]),
+        node("Description", [rect([0, 0], [1, 0], [0, 0], [-120, 34], [106, 8]),
+                             text("", 17, PARCHMENT, "MIDDLE_LEFT", bold=False)]),
+    ], color=DARK, radius=18, comps=[slide], raycast=False, active=False)
+    return effect_canvas("AchievementPopup", 60, [{"type": "AchievementPopup", "fields": {
+        "panel": "Panel", "title": "Panel/Title", "description": "Panel/Description",
+        "achievementImage": "Panel/Picture"}}], [panel])
 
 
 def write_texts():
     import sys
     sys.path.insert(0, HERE)
     from campaign_texts import TEXTS
+    from achievement_texts import ACHIEVEMENTS, SCREEN
     for index, language in enumerate(["English", "Russian", "ChineseSimplified"]):
         folder = os.path.join(ROOT, "content", "Texts", language)
         os.makedirs(folder, exist_ok=True)
         write_json(os.path.join(folder, "Campaign.json"), {k: v[index] for k, v in TEXTS.items()})
+        terms = {k: v[index] for k, v in SCREEN.items()}
+        for stem, *languages in ACHIEVEMENTS:
+            terms[stem + "_TITLE"], terms[stem + "_DESCRIPTION"] = languages[index]
+        write_json(os.path.join(folder, "Achievements.json"), terms)
 
 
 def write_sprites():
     import sys
     sys.path.insert(0, HERE)
     import map_art
+    import achievement_art
+    os.makedirs(os.path.join(ROOT, "content", "Sprites", "Achievements"), exist_ok=True)
+    for name, sprite in achievement_art.sprites().items():
+        with open(os.path.join(ROOT, "content", "Sprites", "Achievements", name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(sprite, f, separators=(",", ":"))
+            f.write("\n")
+    check = {"width": 64, "height": 64, "shapes": [
+        {"shape": "line", "points": [[14, 34], [27, 47], [51, 18]], "width": 9, "color": [1, 1, 1, 1]}]}
+    with open(os.path.join(ROOT, "content", "Sprites", "CheckMark.json"), "w", encoding="utf-8") as f:
+        json.dump(check, f, separators=(",", ":"))
+        f.write("\n")
     for name, sprite in map_art.sprites().items():
         with open(os.path.join(ROOT, "content", "Sprites", name + ".json"), "w", encoding="utf-8") as f:
             json.dump(sprite, f, separators=(",", ":"))
@@ -438,3 +513,4 @@ if __name__ == "__main__":
     write_json(scene_path("CampaignLevelScene"), campaign_level_scene())
     write_json(scene_path("StartScene"), start_scene())
     write_json(scene_path("CampaignScene"), campaign_scene())
+    write_json(scene_path("AchievementsScene"), achievements_scene())
