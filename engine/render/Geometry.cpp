@@ -20,19 +20,61 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return !(hasNeg && hasPos);
 }
 
-// Round shapes are convex and get a plain fan; authored polygons may be concave.
-void AppendFilled(const std::vector<Vec2>& outline, const std::vector<Color>& colors, Color flat, bool convex,
-                  Mesh& out) {
+// Scratch of the shape builders, kept from frame to frame so that drawing allocates nothing
+// once the buffers have grown to the frame's largest shape.
+struct Scratch {
+    std::vector<int> remaining;
+    std::vector<int> triangles;
+    std::vector<Vec2> points;
+    std::vector<float> along;
+};
+
+Scratch& ScratchBuffers() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+// The vertices of out from `first` on, as one convex outline: a plain fan.
+void AppendFan(int first, Mesh& out) {
+    const int end = static_cast<int>(out.vertices.size());
+    for (int i = first + 1; i + 1 < end; ++i) out.indices.insert(out.indices.end(), {first, i, i + 1});
+}
+
+// Authored polygons may be concave.
+void AppendPolygon(const std::vector<Vec2>& outline, const std::vector<Color>& colors, Color flat, Mesh& out) {
     if (outline.size() < 3) return;
     int base = static_cast<int>(out.vertices.size());
     for (size_t i = 0; i < outline.size(); ++i)
         out.vertices.push_back({outline[i], i < colors.size() ? colors[i] : flat, {}});
-    if (convex) {
-        for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
-            out.indices.insert(out.indices.end(), {base, base + i, base + i + 1});
-        return;
+    Scratch& scratch = ScratchBuffers();
+    TriangulateInto(outline, scratch.triangles, scratch.remaining);
+    for (int index : scratch.triangles) out.indices.push_back(base + index);
+}
+
+void AppendCircle(Vec2 centre, float radius, int segments, Color color, Mesh& out) {
+    segments = std::max(segments, 3);
+    const int first = static_cast<int>(out.vertices.size());
+    for (int i = 0; i < segments; ++i) {
+        float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        out.vertices.push_back({{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, color, {}});
     }
-    for (int index : Triangulate(outline)) out.indices.push_back(base + index);
+    AppendFan(first, out);
+}
+
+// Half circle around b from -90 to +90 degrees of the axis, then around a from +90 to +270.
+template <typename Emit> void CapsulePoints(Vec2 a, Vec2 b, float radius, int segmentsPerHalf, Emit emit) {
+    segmentsPerHalf = std::max(segmentsPerHalf, 2);
+    Vec2 axis = b - a;
+    float base = axis.SqrLength() > 0.0f ? std::atan2(axis.y, axis.x) : 0.0f;
+    const float pi = std::numbers::pi_v<float>;
+    for (int half = 0; half < 2; ++half) {
+        Vec2 centre = half == 0 ? b : a;
+        float start = base - pi * 0.5f + pi * static_cast<float>(half);
+        for (int i = 0; i <= segmentsPerHalf; ++i) {
+            float angle = start + pi * static_cast<float>(i) / static_cast<float>(segmentsPerHalf);
+            emit(Vec2{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+        }
+    }
 }
 
 } // namespace
@@ -52,10 +94,16 @@ float PolygonArea(const std::vector<Vec2>& outline) {
 }
 
 std::vector<int> Triangulate(const std::vector<Vec2>& outline) {
-    std::vector<int> result;
+    std::vector<int> result, remaining;
+    TriangulateInto(outline, result, remaining);
+    return result;
+}
+
+void TriangulateInto(const std::vector<Vec2>& outline, std::vector<int>& result, std::vector<int>& remaining) {
+    result.clear();
     int n = static_cast<int>(outline.size());
-    if (n < 3) return result;
-    std::vector<int> remaining(static_cast<size_t>(n));
+    if (n < 3) return;
+    remaining.resize(static_cast<size_t>(n));
     // Work counter-clockwise so that a convex corner has a positive cross product.
     bool ccw = PolygonArea(outline) >= 0.0f;
     for (int i = 0; i < n; ++i) remaining[static_cast<size_t>(i)] = ccw ? i : n - 1 - i;
@@ -95,11 +143,10 @@ std::vector<int> Triangulate(const std::vector<Vec2>& outline) {
             // Not a simple polygon: fan out what is left rather than loop forever.
             for (size_t k = 1; k + 1 < remaining.size(); ++k)
                 result.insert(result.end(), {remaining[0], remaining[k], remaining[k + 1]});
-            return result;
+            return;
         }
     }
     if (remaining.size() == 3) result.insert(result.end(), {remaining[0], remaining[1], remaining[2]});
-    return result;
 }
 
 std::vector<Vec2> CircleOutline(Vec2 centre, float radius, int segments) {
@@ -114,38 +161,34 @@ std::vector<Vec2> CircleOutline(Vec2 centre, float radius, int segments) {
 }
 
 std::vector<Vec2> CapsuleOutline(Vec2 a, Vec2 b, float radius, int segmentsPerHalf) {
-    segmentsPerHalf = std::max(segmentsPerHalf, 2);
-    Vec2 axis = b - a;
-    float base = axis.SqrLength() > 0.0f ? std::atan2(axis.y, axis.x) : 0.0f;
     std::vector<Vec2> points;
-    const float pi = std::numbers::pi_v<float>;
-    // Half circle around b from -90 to +90 degrees of the axis, then around a from +90 to +270.
-    for (int half = 0; half < 2; ++half) {
-        Vec2 centre = half == 0 ? b : a;
-        float start = base - pi * 0.5f + pi * static_cast<float>(half);
-        for (int i = 0; i <= segmentsPerHalf; ++i) {
-            float angle = start + pi * static_cast<float>(i) / static_cast<float>(segmentsPerHalf);
-            points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-        }
-    }
+    CapsulePoints(a, b, radius, segmentsPerHalf, [&](Vec2 p) { points.push_back(p); });
     return points;
 }
 
 int SegmentsForRadius(float radiusPixels) {
-    // About one segment per 4 pixels of circumference, within sensible bounds.
-    int segments = static_cast<int>(2.0f * std::numbers::pi_v<float> * std::fabs(radiusPixels) / 4.0f);
-    return std::clamp(segments, 12, 96);
+    // As few segments as keep every chord within a quarter pixel of the true circle: a
+    // segment of angle a strays r (1 - cos(a / 2)) from the arc. Small circles (heads, hands)
+    // are most of what a battle draws, and more segments there change no pixel.
+    constexpr float TOLERANCE_PIXELS = 0.25f;
+    constexpr int FEWEST = 8, MOST = 96;
+    float r = std::fabs(radiusPixels);
+    if (r <= TOLERANCE_PIXELS) return FEWEST;
+    float segments = std::ceil(std::numbers::pi_v<float> / std::acos(1.0f - TOLERANCE_PIXELS / r));
+    return std::clamp(static_cast<int>(segments), FEWEST, MOST);
 }
 
 void AppendPolyline(const std::vector<Vec2>& input, float startWidth, float endWidth, Color startColor,
                     Color endColor, Mesh& out) {
-    std::vector<Vec2> points;
-    points.reserve(input.size());
+    Scratch& scratch = ScratchBuffers();
+    std::vector<Vec2>& points = scratch.points;
+    points.clear();
     for (Vec2 p : input)
         if (points.empty() || (p - points.back()).SqrLength() > 1e-12f) points.push_back(p);
     if (points.size() < 2) return;
 
-    std::vector<float> along(points.size(), 0.0f);
+    std::vector<float>& along = scratch.along;
+    along.assign(points.size(), 0.0f);
     for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Vec2::Distance(points[i - 1], points[i]);
     float total = along.back();
 
@@ -178,19 +221,21 @@ void AppendPolyline(const std::vector<Vec2>& input, float startWidth, float endW
 void AppendShapeMesh(const DrawCommand& command, float pixelsPerUnit, Mesh& out) {
     switch (command.kind) {
     case DrawKind::POLYGON:
-        AppendFilled(command.points, command.pointColors, command.color, false, out);
+        AppendPolygon(command.points, command.pointColors, command.color, out);
         break;
     case DrawKind::CIRCLE:
         if (!command.points.empty())
-            AppendFilled(CircleOutline(command.points[0], command.radius,
-                                       SegmentsForRadius(command.radius * pixelsPerUnit)),
-                         {}, command.color, true, out);
+            AppendCircle(command.points[0], command.radius, SegmentsForRadius(command.radius * pixelsPerUnit),
+                         command.color, out);
         break;
     case DrawKind::CAPSULE:
-        if (command.points.size() >= 2)
-            AppendFilled(CapsuleOutline(command.points[0], command.points[1], command.radius,
-                                        SegmentsForRadius(command.radius * pixelsPerUnit) / 2),
-                         {}, command.color, true, out);
+        if (command.points.size() >= 2) {
+            const int first = static_cast<int>(out.vertices.size());
+            CapsulePoints(command.points[0], command.points[1], command.radius,
+                          SegmentsForRadius(command.radius * pixelsPerUnit) / 2,
+                          [&](Vec2 p) { out.vertices.push_back({p, command.color, {}}); });
+            AppendFan(first, out);
+        }
         break;
     case DrawKind::POLYLINE:
         AppendPolyline(command.points, command.width, command.endWidth, command.color, command.endColor, out);

@@ -32,6 +32,8 @@ float PolygonArea(const std::vector<Vec2>& outline);
 // `outline`, three per triangle; a self-intersecting outline still gives triangles (a fan of
 // what cannot be clipped) rather than nothing.
 std::vector<int> Triangulate(const std::vector<Vec2>& outline);
+// The same into `result`, with `scratch` for the work: both keep their capacity.
+void TriangulateInto(const std::vector<Vec2>& outline, std::vector<int>& result, std::vector<int>& scratch);
 
 // Outline of a circle, counter-clockwise; `segments` at least 3.
 std::vector<Vec2> CircleOutline(Vec2 centre, float radius, int segments);

@@ -31,7 +31,7 @@ constexpr int MIN_WINDOW_HEIGHT = REFERENCE_HEIGHT * 3 / 4;
 constexpr long TEXT_KEEP_FRAMES = 300;
 constexpr long TEXT_SWEEP_FRAMES = 60;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 // The software rasteriser walks every pixel of a triangle's bounding box: a sliver across
@@ -129,6 +129,30 @@ bool IsFlatRectangle(const SDL_Vertex* v, size_t vertexCount, size_t indexCount,
             if (v[i].position.x == v[j].position.x && v[i].position.y == v[j].position.y) return false;
     out = {x0, y0, x1 - x0, y1 - y0};
     return out.w > 0.0f && out.h > 0.0f;
+}
+
+// Whether a shape lies wholly outside the reference screen, by the box of its points grown
+// by its radius or line width (a mitred corner reaches at most the full width out). Units
+// off camera are most of a full battle's shapes; building and sending their triangles costs
+// as much as drawing them.
+bool OutsideScreen(const DrawCommand& c, const CameraView* view) {
+    if (c.points.empty()) return false;
+    Vec2 low = c.points[0], high = c.points[0];
+    for (Vec2 p : c.points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const float reach = std::max({c.radius, c.width, c.endWidth});
+    low = {low.x - reach, low.y - reach};
+    high = {high.x + reach, high.y + reach};
+    if (view) {
+        Vec2 a = view->WorldToDraw(low), b = view->WorldToDraw(high);
+        low = {std::min(a.x, b.x), std::min(a.y, b.y)};
+        high = {std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    // A pixel of margin: a triangle's edge pixels may reach just past its points.
+    constexpr float MARGIN = 1.0f;
+    return high.x < -MARGIN || high.y < -MARGIN || low.x > SCREEN_WIDTH + MARGIN || low.y > SCREEN_HEIGHT + MARGIN;
 }
 
 bool WantsSoftware(const SdlRendererSettings& settings) {
@@ -253,13 +277,13 @@ void SdlRenderer::DrawFrame(const DrawList& commands, const CameraView& view) {
     SDL_Rect screen{0, 0, REFERENCE_WIDTH, REFERENCE_HEIGHT};
     SDL_RenderFillRect(renderer, &screen);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    DrawCommands(commands.Commands(), &view);
+    DrawCommands(commands.Commands(), &view, true);
     Flush();
     SDL_RenderSetClipRect(renderer, nullptr);
     clipOn = false;
 }
 
-void SdlRenderer::DrawCommands(const std::vector<DrawCommand>& commands, const CameraView* view) {
+void SdlRenderer::DrawCommands(const std::vector<DrawCommand>& commands, const CameraView* view, bool onScreen) {
     for (const DrawCommand& c : commands) {
         // World commands need the camera; inside a sprite texture there is none.
         const CameraView* space = c.space == DrawSpace::WORLD ? view : nullptr;
@@ -268,6 +292,7 @@ void SdlRenderer::DrawCommands(const std::vector<DrawCommand>& commands, const C
         case DrawKind::CIRCLE:
         case DrawKind::CAPSULE:
         case DrawKind::POLYLINE:
+            if (onScreen && OutsideScreen(c, space)) break;
             ApplyClip(c);
             AddShape(c, space);
             break;
@@ -405,7 +430,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const std::string& name) {
     std::vector<DrawCommand> inside;
     for (const DrawCommand& c : def->commands)
         if (c.kind != DrawKind::SPRITE) inside.push_back(c); // no sprite inside a sprite: no cycles
-    DrawCommands(inside, nullptr);
+    DrawCommands(inside, nullptr, false);
     Flush();
     SDL_SetRenderTarget(renderer, previous);
     // SDL brings back the outer target's clip; start from none so that ApplyClip's idea of

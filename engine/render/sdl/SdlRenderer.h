@@ -71,7 +71,8 @@ private:
 
     SdlRenderer() = default;
     void DrawFrame(const DrawList& commands, const CameraView& view);
-    void DrawCommands(const std::vector<DrawCommand>& commands, const CameraView* view);
+    // onScreen: the target is the reference screen, so shapes wholly outside it are skipped.
+    void DrawCommands(const std::vector<DrawCommand>& commands, const CameraView* view, bool onScreen);
     void AddShape(const DrawCommand& command, const CameraView* view);
     void DrawSprite(const DrawCommand& command, const CameraView* view);
     void DrawText(const DrawCommand& command, const CameraView* view);

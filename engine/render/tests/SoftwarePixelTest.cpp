@@ -59,6 +59,42 @@ TEST(SoftwarePixelTest, RedCircleAtTheCameraCentreIsRedInTheMiddleOnly) {
     renderer->Present();
 }
 
+// Shapes wholly off screen are skipped; one whose points are all off screen but whose radius
+// or width reaches in must still draw its part.
+TEST(SoftwarePixelTest, ShapesReachingInFromOffScreenStillDraw) {
+    // 72 pixels a world unit; world x = 0 is pixel 640, world y = 0 is pixel 360 (y up).
+    auto world = [](float px, float py) { return Vec2{(px - 640.0f) / 72.0f, (360.0f - py) / 72.0f}; };
+    struct Case {
+        const char* what;
+        DrawCommand shape;
+        int x, y; // a pixel that the shape covers
+    };
+    const Case cases[] = {
+        {"circle left of the screen", DrawList::Circle(world(-20, 360), 40.0f / 72.0f, {1, 0, 0, 1}), 10, 360},
+        {"capsule right of the screen",
+         DrawList::Capsule(world(1300, 300), world(1300, 420), 40.0f / 72.0f, {1, 0, 0, 1}), 1270, 360},
+        {"wide line above the screen",
+         DrawList::Polyline({world(100, -10), world(1100, -10)}, 60.0f / 72.0f, 60.0f / 72.0f, {1, 0, 0, 1},
+                            {1, 0, 0, 1}),
+         640, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto renderer = Offscreen();
+        ASSERT_NE(renderer, nullptr);
+        DrawList list;
+        list.Add(c.shape);
+        list.Add(DrawList::Circle(world(-500, 360), 1.0f, {0, 1, 0, 1})); // wholly off screen
+        CameraView view;
+        view.clearColor = {0, 0, 1, 1};
+        renderer->BeginFrame();
+        renderer->Render(list, view);
+        ExpectPixel(*renderer, c.x, c.y, {1, 0, 0, 1});
+        ExpectPixel(*renderer, 640, 360, {0, 0, 1, 1});
+        renderer->Present();
+    }
+}
+
 TEST(SoftwarePixelTest, LaterCommandsCoverEarlierOnesAndAlphaBlends) {
     auto renderer = Offscreen();
     ASSERT_NE(renderer, nullptr);
