@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/null/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -137,6 +138,28 @@ TEST_F(SaveSlotTest, EachSlotShowsItsOwnRecord) {
     }
     EXPECT_EQ(CampaignData::saveSlotIndex, 0) << "showing a slot does not switch the active one";
     EXPECT_FALSE(prefs.HasKey("campaign0")) << "showing an empty slot does not create its record";
+}
+
+// The slot's picture of level N is that level's own miniature, and every level's picture is
+// there to paint (a missing or malformed one would leave an empty frame).
+TEST_F(SaveSlotTest, EachLevelsPictureIsItsOwnMiniature) {
+    const auto& previews = slots[0]->levelPreviews->children();
+    ASSERT_EQ(previews.size(), 12u);
+    engine::SpriteLibrary sprites(&content);
+    for (size_t i = 0; i < previews.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const std::string name = "LevelPreview" + std::to_string(i + 1);
+        bool named = false;
+        for (engine::Object* child : previews[i]->children())
+            if (const auto* image = child->GetComponent<engine::Image>(); image && image->sprite == name) named = true;
+        EXPECT_TRUE(named) << "no picture named " << name << " in " << previews[i]->name();
+    }
+    for (int level = 1; level <= 18; ++level) {
+        SCOPED_TRACE(level);
+        const engine::SpriteDefinition* sprite = sprites.Find("LevelPreview" + std::to_string(level));
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_GT(sprite->commands.size(), 50u) << "a miniature of the battlefield, not a placeholder";
+    }
 }
 
 TEST_F(SaveSlotTest, DeletingAfterConfirmationEmptiesOnlyThatSlot) {
