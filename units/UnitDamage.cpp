@@ -105,6 +105,14 @@ void Unit::Damage(float amount, float direction, Unit* attacker, bool headShot, 
             engine::Vec2 c = rigidbody2d->BoxCentre();
             float halfHeight = (rigidbody2d->BoxMax().y - rigidbody2d->BoxMin().y) * 0.5f;
             at = engine::Vec3{c.x, c.y + halfHeight / 1.8f, at.z};
+            // A statue under a crowd takes a blow every few frames, and numbers that all
+            // started over its middle stacked into one red block. They start anywhere across
+            // the body's width (and a little up it) instead; a soldier's is narrow enough that
+            // its numbers barely move.
+            auto& looks = engine().cosmeticRandom();
+            float halfWidth = (rigidbody2d->BoxMax().x - rigidbody2d->BoxMin().x) * 0.5f;
+            at.x += (looks.Value() - 0.5f) * 2.0f * halfWidth * 0.6f;
+            at.y += looks.Value() * halfHeight * 0.3f;
             if (type == Type::BARRICADE && attacker) at = engine::Vec3{c.x, attacker->Y(), attacker->transform().position().z};
         }
         gc->services.feedback->HealthTick(static_cast<int>(direction), at, std::to_string(static_cast<int>(amount)),

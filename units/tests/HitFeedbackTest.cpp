@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace units {
 namespace {
 
@@ -137,6 +140,40 @@ TEST(HitFeedbackTest, DamageShowsANumber) {
     for (HealthTick* tick : t.h->engine->FindObjectsOfType<HealthTick>())
         shown = shown || (tick->object().activeInHierarchy() && tick->text->text == "40");
     EXPECT_TRUE(shown);
+}
+
+// A crowd hitting a statue must not stack every number on one point: the start points spread
+// across the statue's width, while a soldier's numbers stay close over it.
+TEST(HitFeedbackTest, NumbersOnABroadTargetSpreadAcrossIt) {
+    struct Case {
+        const char* name;
+        bool statue;
+        float minSpread, maxSpread; // world units between the leftmost and rightmost start
+    } cases[] = {
+        {"statue: across most of its width", true, 1.2f, 100.0f},
+        {"soldier: within about a number's width of its middle", false, 0.2f, 1.4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticks t;
+        Unit* target = c.statue ? t.h->computer().statue
+                                : t.h->computer().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+        if (!c.statue) target->SetPosition({0.0f, -3.5f, 0.0f});
+        ASSERT_NE(target, nullptr);
+        target->maxHealth = target->health = 100000.0f;
+        float left = 1e9f, right = -1e9f;
+        for (int i = 0; i < 12; ++i) {
+            target->Damage(static_cast<float>(10 + i), 1.0f, nullptr, false, true, DamageKind::NORMAL);
+            for (HealthTick* tick : t.h->engine->FindObjectsOfType<HealthTick>())
+                if (tick->object().activeInHierarchy() && tick->text->text == std::to_string(10 + i)) {
+                    left = std::min(left, tick->transform().position().x);
+                    right = std::max(right, tick->transform().position().x);
+                }
+        }
+        ASSERT_GT(right, left);
+        EXPECT_GT(right - left, c.minSpread);
+        EXPECT_LT(right - left, c.maxSpread);
+    }
 }
 
 TEST(HitFeedbackTest, HealthBarVisibility) {
