@@ -14,6 +14,7 @@
 #include "control/HudInventory.h"
 #include "control/UserInterface.h"
 #include "levels/LevelsComponents.h"
+#include "menus/CampaignLevelView.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenusComponents.h"
 #include "menus/RewardEffects.h"
@@ -180,6 +181,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot, options.headless);
     // The test keys answer only in developer runs (D is also a movement key).
     control::UserInterface::developerShortcuts = options.dev;
+    menus::CampaignLevelView::developerKeys = options.dev;
 
     // An item given in battle flies to its card in the power bar.
     menus::ItemRewardEffect::findInventoryTarget = [](engine::Engine&, progress::ShopItemType item) -> std::optional<engine::Vec3> {

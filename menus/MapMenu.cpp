@@ -37,7 +37,8 @@ void MapMenu::FixedUpdate() {
 void MapMenu::Update() {
     auto* input = engine().Get<engine::InputSystem>();
     if (!input) return;
-    if (input->GetKeyDown(engine::Key::ESCAPE)) Back();
+    // The card list answers its own keys (Escape included) while it is up.
+    if (input->GetKeyDown(engine::Key::ESCAPE) && !ListShown()) Back();
     if (input->GetKeyDown(engine::Key::TAB)) ToggleList();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Templates.h"
 #include "menus/AchievementScreens.h"
 #include "menus/BattleOffers.h"
+#include "menus/CampaignLevelView.h"
 #include "menus/CampaignMenu.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MainMenu.h"
@@ -19,6 +20,8 @@ void RegisterComponents() {
     registry.Register<MainMenu>("MainMenu");
     registry.Register<CampaignMenu>("CampaignMenu");
     registry.Register<MapMenu>("MapMenu");
+    registry.Register<CampaignLevelView>("CampaignLevelView");
+    registry.Register<CampaignLevelItem>("CampaignLevelItem");
     registry.Register<ItemRewardEffect>("ItemRewardEffect");
     registry.Register<GemRewardEffect>("GemRewardEffect");
     registry.Register<GemRewardEffectGem>("GemRewardEffectGem");

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tween.h"
@@ -116,6 +117,7 @@ void RegisterUiComponents() {
     r.Register<ToggleGroup>("ToggleGroup");
     r.Register<EventTrigger>("EventTrigger");
     r.Register<ScrollRect>("ScrollRect");
+    r.Register<ListView>("ListView");
     r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     r.Register<Animator>("Animator");

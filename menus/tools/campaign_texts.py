@@ -101,4 +101,8 @@ TEXTS = {
     "offer_watch": ("Watch", "Смотреть", "观看"),
     "offer_close": ("No thanks", "Нет, спасибо", "不用了"),
     "offer_keys": ("Esc: close", "Esc: закрыть", "Esc：关闭"),
+    # the level list
+    "list_hint": ("Drag or turn the wheel to browse · Left/Right · Enter: play · Tab: map",
+                  "Листайте мышью или колесом · Влево/Вправо · Enter — в бой · Tab: карта",
+                  "拖动或滚动滚轮浏览 · 左/右 · 回车开始 · Tab：地图"),
 }

@@ -335,21 +335,86 @@ def campaign_level_scene():
             r["pivot"] = [0, 1]
         elif r["anchorMin"] == [1, 1]:
             r["pivot"] = [1, 1]
+    # The hint speaks of the map's clicks and keys: it belongs to the map's view.
+    hint = next(c for c in fix_top["children"] if c["name"] == "Hint")
+    fix_top["children"].remove(hint)
+    view = map_view()
+    view["children"].append(hint)
     menu = {"type": "MapMenu", "fields": {"gemsText": "TopBar/Gems/Value", "upgradePointsText": "TopBar/UpgradePoints/Value",
                                           "mapView": "MapView", "listView": "LevelList", "shopButton": "TopBar/Shop",
                                           "armoryButton": "TopBar/Armory"}}
     camera = {"name": "Main Camera", "position": [0, 0, -10],
               "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": [0.2, 0.4, 0.54, 1]}}]}
-    return {"name": "CampaignLevelScene", "objects": [camera, canvas([map_view(), level_list(), fix_top], "CampaignLevel",
+    return {"name": "CampaignLevelScene", "objects": [camera, canvas([view, level_list(), fix_top], "CampaignLevel",
                                                                    comps=[menu])]}
 
 
+# The card list: entry k is level k, with an empty place at each end so that the first and
+# last cards can stand in the middle.
+LIST_LEVELS = 18
+CARD_SIZE = [340, 400]
+
+
+def level_card():
+    """The card of one level ("Prefab/ItemPrefab1"): its picture, number, title and objective;
+    a gold frame when selected, a check when passed, a lock over levels not reached."""
+    mask = node("Mask", [fill(), image([0.1, 0.1, 0.12, 0.78], radius=18, raycast=False)], [
+        node("Lock", [at([0.5, 0.5], [110, 110], [0, 40]), image(WHITE, sprite="Lock", raycast=False)]),
+        node("Soon", [at([0.5, 0.5], [240, 44], [0, -50]), image([0.2, 0.2, 0.22, 0.9], radius=12, raycast=False)], [
+            node("Label", [fill(), text("Coming soon", 24, [0.85, 0.85, 0.88, 1], term="Coming soon")])], active=False),
+    ], active=False)
+    content = node("Content", [fill(), {"type": "CanvasGroup"}], [
+        node("UnSelectBg", [fill(), image(PANEL_EDGE, radius=20, raycast=False)], [
+            node("Face", [fill(4), image(DARK, radius=17, raycast=False)])]),
+        node("SelectBg", [fill(-6), image(GOLD, radius=24, raycast=False)], [
+            node("Face", [fill(10), image([0.2, 0.15, 0.1, 1], radius=17, raycast=False)])], active=False),
+        node("Picture", [at([0.5, 1], [310, 180], [0, -16], [0.5, 1]), image(WHITE, "RECTANGLE", raycast=False)]),
+        node("Badge", [at([0, 1], [58, 58], [4, -4], [0, 1]), image([0.45, 0.12, 0.08, 1], "CIRCLE", raycast=False)], [
+            node("Number", [fill(), text("1", 28, WHITE)])]),
+        node("Title", [rect([0, 1], [1, 1], [0.5, 1], [-24, 44], [0, -206]), text("", 24, GOLD)]),
+        node("Objective", [rect([0, 0], [1, 1], [0.5, 1], [-40, -270], [0, -258]),
+                           text("", 20, PARCHMENT, "UPPER_CENTER", bold=False)]),
+        node("Pass", [at([1, 1], [64, 64], [-6, -6], [1, 1]), image([0.22, 0.42, 0.2, 1], "CIRCLE", raycast=False)], [
+            node("Mark", [fill(10), image(WHITE, sprite="CheckMark", raycast=False)])], active=False),
+        mask,
+    ])
+    content["children"][5]["components"][1]["fields"]["wrap"] = True
+    item = {"type": "CampaignLevelItem", "fields": {
+        "contentRootObj": "Content", "levelSprite": "Content/Picture", "levelTitle": "Content/Title",
+        "levelObjective": "Content/Objective", "selectBg": "Content/SelectBg", "unSelectBg": "Content/UnSelectBg",
+        "passIcon": "Content/Pass", "levelMask": "Content/Mask", "comingSoon": "Content/Mask/Soon",
+        "levelNumber": "Content/Badge/Number"}}
+    return node("ItemPrefab1", [at([0.5, 0.5], CARD_SIZE, [0, 0]), item], [content])
+
+
 def level_list():
-    return node("LevelList", [fill(), image([0.12, 0.09, 0.07, 1], "RECTANGLE")], [], active=False)
+    entries = [{}] + [{"levelIndex": k, "level": f"Levels/Level{k}", "levelSprite": f"LevelPictures/Level{k}",
+                       "canShowPass": True} for k in range(1, LIST_LEVELS + 1)] + [{}]
+    cards = node("Cards", [rect([0, 0], [1, 1], [0.5, 0.5], [0, -200], [0, 0]), image(CLEAR, "RECTANGLE"),
+                           {"type": "ListView", "fields": {"horizontal": True, "itemSize": CARD_SIZE[0], "spacing": 30,
+                                                           "snapToCentre": True, "snapSeconds": 0.12}}])
+    arrow = lambda name, method, x, glyph: node(name, [at([0.5 + 0.5 * x, 0.5], [64, 96], [-44 * x, 0]),
+                                                       image(PANEL_EDGE, radius=16),
+                                                       button([call("/CampaignLevel/LevelList", method)])], [
+        node("Face", [fill(3), image(BROWN, radius=14, raycast=False)]),
+        node("Label", [fill(), text(glyph, 40, PARCHMENT)])])
+    view = {"type": "CampaignLevelView", "fields": {"levelList": "LevelList/Cards", "levels": entries}}
+    return node("LevelList", [fill(), image([0.12, 0.09, 0.07, 1], "RECTANGLE"), view], [
+        node("Glow", [at([0.5, 0.5], [520, 520], [0, 0]), image([0.3, 0.22, 0.12, 0.22], "CIRCLE", raycast=False)]),
+        cards,
+        arrow("Left", "StepLeft", -1, "<"),
+        arrow("Right", "StepRight", 1, ">"),
+        big_button("Play", "Play", "Play", "/CampaignLevel/LevelList", "PlayButton", [240, 60], [0, 62], GREEN,
+                   anchor=(0.5, 0), iconName="PLAY"),
+        node("Hint", [at([0.5, 0], [900, 30], [0, 12], [0.5, 0])], [
+            node("Label", [fill(), text("Drag or turn the wheel to browse · Left/Right · Enter: play · Tab: map", 17,
+                                        PARCHMENT, bold=False, term="list_hint")])]),
+    ], active=False)
 
 
 def map_prefabs():
     return {
+        "ItemPrefab1": level_card(),
         "MapDot": node("MapDot", [centred((0, 0), [14, 14]), image([0.45, 0.12, 0.08, 1], "CIRCLE", raycast=False)], [
             node("Shine", [at([0.5, 0.5], [6, 6], [-2, 2]), image([1, 0.6, 0.5, 0.5], "CIRCLE", raycast=False)])]),
         "MapPointButton": node("MapPointButton", [centred((0, 0), [64, 64]), image(CLEAR, "RECTANGLE"), button([])]),
@@ -483,6 +548,13 @@ def write_sprites():
     sys.path.insert(0, HERE)
     import map_art
     import achievement_art
+    import level_art
+    pictures = os.path.join(ROOT, "content", "Sprites", "LevelPictures")
+    os.makedirs(pictures, exist_ok=True)
+    for name, sprite in level_art.sprites(os.path.join(ROOT, "content", "Levels")).items():
+        with open(os.path.join(pictures, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(sprite, f, separators=(",", ":"))
+            f.write("\n")
     os.makedirs(os.path.join(ROOT, "content", "Sprites", "Achievements"), exist_ok=True)
     for name, sprite in achievement_art.sprites().items():
         with open(os.path.join(ROOT, "content", "Sprites", "Achievements", name + ".json"), "w", encoding="utf-8") as f:
