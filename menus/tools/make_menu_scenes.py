@@ -368,11 +368,12 @@ def level_card():
             node("Face", [fill(4), image(DARK, radius=17, raycast=False)])]),
         node("SelectBg", [fill(-6), image(GOLD, radius=24, raycast=False)], [
             node("Face", [fill(10), image([0.2, 0.15, 0.1, 1], radius=17, raycast=False)])], active=False),
-        node("Picture", [at([0.5, 1], [310, 180], [0, -16], [0.5, 1]), image(WHITE, "RECTANGLE", raycast=False)]),
+        # the level's miniature (levels/tools/make_level_previews.py), 536 x 276 drawn smaller
+        node("Picture", [at([0.5, 1], [310, 160], [0, -16], [0.5, 1]), image(WHITE, "RECTANGLE", raycast=False)]),
         node("Badge", [at([0, 1], [58, 58], [4, -4], [0, 1]), image([0.45, 0.12, 0.08, 1], "CIRCLE", raycast=False)], [
             node("Number", [fill(), text("1", 28, WHITE)])]),
-        node("Title", [rect([0, 1], [1, 1], [0.5, 1], [-24, 44], [0, -206]), text("", 24, GOLD)]),
-        node("Objective", [rect([0, 0], [1, 1], [0.5, 1], [-40, -270], [0, -258]),
+        node("Title", [rect([0, 1], [1, 1], [0.5, 1], [-24, 44], [0, -190]), text("", 24, GOLD)]),
+        node("Objective", [rect([0, 0], [1, 1], [0.5, 1], [-40, -254], [0, -242]),
                            text("", 20, PARCHMENT, "UPPER_CENTER", bold=False)]),
         node("Pass", [at([1, 1], [64, 64], [-6, -6], [1, 1]), image([0.22, 0.42, 0.2, 1], "CIRCLE", raycast=False)], [
             node("Mark", [fill(10), image(WHITE, sprite="CheckMark", raycast=False)])], active=False),
@@ -388,7 +389,7 @@ def level_card():
 
 
 def level_list():
-    entries = [{}] + [{"levelIndex": k, "level": f"Levels/Level{k}", "levelSprite": f"LevelPictures/Level{k}",
+    entries = [{}] + [{"levelIndex": k, "level": f"Levels/Level{k}", "levelSprite": f"LevelPreview{k}",
                        "canShowPass": True} for k in range(1, LIST_LEVELS + 1)] + [{}]
     cards = node("Cards", [rect([0, 0], [1, 1], [0.5, 0.5], [0, -200], [0, 0]), image(CLEAR, "RECTANGLE"),
                            {"type": "ListView", "fields": {"horizontal": True, "itemSize": CARD_SIZE[0], "spacing": 30,
@@ -548,13 +549,6 @@ def write_sprites():
     sys.path.insert(0, HERE)
     import map_art
     import achievement_art
-    import level_art
-    pictures = os.path.join(ROOT, "content", "Sprites", "LevelPictures")
-    os.makedirs(pictures, exist_ok=True)
-    for name, sprite in level_art.sprites(os.path.join(ROOT, "content", "Levels")).items():
-        with open(os.path.join(pictures, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(sprite, f, separators=(",", ":"))
-            f.write("\n")
     os.makedirs(os.path.join(ROOT, "content", "Sprites", "Achievements"), exist_ok=True)
     for name, sprite in achievement_art.sprites().items():
         with open(os.path.join(ROOT, "content", "Sprites", "Achievements", name + ".json"), "w", encoding="utf-8") as f:
