@@ -22,7 +22,7 @@ using progress::ShopItemType;
 void Brantor::Configure(const engine::Fields& fields) {
     Unit::Configure(fields);
     fields.Read("jumpAttackDamage", jumpAttackDamage);
-    fields.ReadList("jumpAttackAnimations", jumpAttackAnimations);
+    ReadAnimationList(fields, "jumpAttackAnimations", jumpAttackAnimations);
     fields.Read("brantorDamagePercentagePerLevel", brantorDamagePercentagePerLevel);
     fields.Read("brantorSpeedPercentagePerLevel", brantorSpeedPercentagePerLevel);
     fields.Read("brantorHealthPercentagePerLevel", brantorHealthPercentagePerLevel);

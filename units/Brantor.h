@@ -23,7 +23,7 @@ public:
     bool IsInJumpAttack();
 
     float jumpAttackDamage = 80.0f;
-    std::vector<std::string> jumpAttackAnimations;
+    AnimationList jumpAttackAnimations;
     bool jumpHitLanded = false;
     float brantorDamagePercentagePerLevel = 0.3f;
     float brantorSpeedPercentagePerLevel = 0.05f;

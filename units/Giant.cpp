@@ -73,18 +73,14 @@ bool Giant::CanAttack() { return !IsDead() && !IsAttacking(false) && !IsStunned(
 
 bool Giant::IsAttacking(bool strict) {
     (void)strict;
-    return TrackPlays(0, attackAnimations, 0.8f) || TrackPlays(0, {stunAnimation}, 0.9f);
+    return TrackPlays(0, attackAnimations, 0.8f) || TrackPlays(0, stunAnimation, 0.9f);
 }
 
 bool Giant::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() {
     if (!bodyAnimation) return false;
     TrackEntry* e = bodyAnimation->GetCurrent(0);
     if (!e) return false;
-    auto in = [&](const std::vector<std::string>& list) {
-        for (const auto& n : list)
-            if (n == e->animationName) return true;
-        return false;
-    };
+    auto in = [&](const AnimationList& list) { return list.Contains(e->animationId); };
     if (!in(attackAnimations) && !in(attackAnimationsSecondLine) && !in(attackWhileBlockingAnimations)) return false;
     float t = e->AnimationTime();
     return t > 0.0f && t < 0.8f * e->AnimationEnd();

@@ -38,7 +38,7 @@ void Miner::Configure(const engine::Fields& fields) {
     fields.Read("minerBagUpgradePercentagePerLevel", minerBagUpgradePercentagePerLevel);
     fields.Read("minerMiningRateUpgradePercentagePerLevel", minerMiningRateUpgradePercentagePerLevel);
     fields.Read("miningRate", miningRate);
-    fields.ReadList("mineAnimations", mineAnimations);
+    ReadAnimationList(fields, "mineAnimations", mineAnimations);
     hustleParticleEffect = fields.ObjectRef("hustleParticleEffect");
     goldCollectedBar = fields.ObjectRef("goldCollectedBar");
     goldBar = fields.ObjectRef("goldBar");

@@ -46,7 +46,7 @@ public:
     float minerMiningRateUpgradePercentagePerLevel = 0.3f;
     engine::Object* hustleParticleEffect = nullptr;
     float miningRate = 1.0f;
-    std::vector<std::string> mineAnimations;
+    AnimationList mineAnimations;
     int baseBagSize = 100;
     float baseMiningRate = 1.0f;
     engine::Object* goldCollectedBar = nullptr;

@@ -113,7 +113,7 @@ void Pikovar::Hit() {
     hasHitThisAttack = true;
 }
 
-bool Pikovar::IsThrowingSpear() { return TrackPlays(0, {spearThrowAnimation}, 0.95f); }
+bool Pikovar::IsThrowingSpear() { return TrackPlays(0, spearThrowAnimation, 0.95f); }
 
 bool Pikovar::IsAttacking(bool strict) {
     (void)strict;

@@ -72,7 +72,7 @@ void Unit::Configure(const engine::Fields& f) {
     READ(isSelectable);
     READ(attackSpeedModifier);
 #undef READ
-#define LIST(name) f.ReadList(#name, name)
+#define LIST(name) ReadAnimationList(f, #name, name)
     LIST(runAnimations);
     LIST(runWhileBlockingAnimations);
     LIST(standAnimations);

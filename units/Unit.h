@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "progress/UnitType.h"
+#include "units/AnimationList.h"
 #include "units/Skin.h"
 
 #include <limits>
@@ -225,12 +226,12 @@ public:
     float runModifier = 1.7f;
     float runOverrideModifier = 1.0f;
     float runPower = 50.0f;
-    std::vector<std::string> runAnimations, runWhileBlockingAnimations, standAnimations,
-        standWhileBlockingAnimations, attackAnimations, attackAnimationsSecondLine, attackWhileBlockingAnimations,
-        deathAnimations, blockAnimations, idleAnimations, fallAnimations;
-    std::vector<std::string> headShotDeathAnimations{"Death-Headshot"};
+    AnimationList runAnimations, runWhileBlockingAnimations, standAnimations, standWhileBlockingAnimations,
+        attackAnimations, attackAnimationsSecondLine, attackWhileBlockingAnimations, deathAnimations, blockAnimations,
+        idleAnimations, fallAnimations;
+    AnimationList headShotDeathAnimations{"Death-Headshot"};
     std::string headShotFrontDeathAnimation = "Death-Headshot-Forward";
-    std::vector<std::string> headShotSpearDeathAnimations{"Death-Headshot-Pikovar-Spear", "Death-Headshot-Spear"};
+    AnimationList headShotSpearDeathAnimations{"Death-Headshot-Pikovar-Spear", "Death-Headshot-Spear"};
     std::string headShotSpearFrontDeathAnimation = "Death-Headshot-Forward-Spear";
     std::string neutralAnimationAfterBlocking;
     std::string unitSelectedAnimation = "Control-Unit1";
@@ -313,7 +314,10 @@ protected:
     // Makes the bar once (later calls only hide it), at a point of the unit's own space.
     void AttachHealthBar(engine::Vec2 localPosition, float scale);
     const std::string& RandomEntry(const std::vector<std::string>& list);
-    bool TrackPlays(int track, const std::vector<std::string>& list, float fractionOfEnd, bool strictLess = true);
+    // Whether the track's current entry is one of `list` (or the one animation `name`) and
+    // its time is before fractionOfEnd of the animation's end (at or before, when not strict).
+    bool TrackPlays(int track, const AnimationList& list, float fractionOfEnd, bool strictLess = true);
+    bool TrackPlays(int track, const std::string& name, float fractionOfEnd, bool strictLess = true);
 };
 
 // Registers the unit-model and unit-kind components with the engine's registry.

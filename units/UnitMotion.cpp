@@ -21,17 +21,24 @@ namespace units {
 using battle::GameController;
 
 namespace {
-bool InList(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
+bool InList(const AnimationList& list, const TrackEntry& e) { return list.Contains(e.animationId); }
+
+bool BeforeFraction(const TrackEntry& e, float fractionOfEnd, bool strictLess) {
+    float t = e.AnimationTime();
+    return strictLess ? t < fractionOfEnd * e.AnimationEnd() : t <= fractionOfEnd * e.AnimationEnd();
 }
 } // namespace
 
-bool Unit::TrackPlays(int track, const std::vector<std::string>& list, float fractionOfEnd, bool strictLess) {
+bool Unit::TrackPlays(int track, const AnimationList& list, float fractionOfEnd, bool strictLess) {
     if (!bodyAnimation) return false;
     TrackEntry* e = bodyAnimation->GetCurrent(track);
-    if (!e || !InList(list, e->animationName)) return false;
-    float t = e->AnimationTime();
-    return strictLess ? t < fractionOfEnd * e->AnimationEnd() : t <= fractionOfEnd * e->AnimationEnd();
+    return e && InList(list, *e) && BeforeFraction(*e, fractionOfEnd, strictLess);
+}
+
+bool Unit::TrackPlays(int track, const std::string& name, float fractionOfEnd, bool strictLess) {
+    if (!bodyAnimation) return false;
+    TrackEntry* e = bodyAnimation->GetCurrent(track);
+    return e && e->animationName == name && BeforeFraction(*e, fractionOfEnd, strictLess);
 }
 
 bool Unit::IsRunning() {
@@ -39,25 +46,27 @@ bool Unit::IsRunning() {
 }
 bool Unit::IsInStandAnimation() { return TrackPlays(0, standAnimations, 1e9f); }
 bool Unit::IsFalling() { return TrackPlays(0, fallAnimations, 0.9f); }
-bool Unit::IsInUnitSelectAnimation() { return TrackPlays(0, {unitSelectedAnimation}, 0.9f); }
+bool Unit::IsInUnitSelectAnimation() { return TrackPlays(0, unitSelectedAnimation, 0.9f); }
 bool Unit::IsInIdleAnimation() {
     if (!bodyAnimation) return false;
     TrackEntry* e = bodyAnimation->GetCurrent(0);
-    if (!e || !InList(idleAnimations, e->animationName)) return false;
+    if (!e || !InList(idleAnimations, *e)) return false;
     return e->loop || e->AnimationTime() < 0.95f * e->AnimationEnd();
 }
 bool Unit::IsAttacking(bool strict) {
-    float f = strict ? 0.85f : 0.95f;
-    return TrackPlays(0, attackAnimations, f) || TrackPlays(0, attackAnimationsSecondLine, f) ||
-           TrackPlays(0, attackWhileBlockingAnimations, f);
+    if (!bodyAnimation) return false;
+    TrackEntry* e = bodyAnimation->GetCurrent(0);
+    return e && (InList(attackAnimations, *e) || InList(attackAnimationsSecondLine, *e) ||
+                 InList(attackWhileBlockingAnimations, *e)) &&
+           BeforeFraction(*e, strict ? 0.85f : 0.95f, true);
 }
 bool Unit::IsAttackingWhileBlocking() { return TrackPlays(0, attackWhileBlockingAnimations, 1.0f); }
 bool Unit::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() {
     if (!bodyAnimation) return false;
     TrackEntry* e = bodyAnimation->GetCurrent(0);
     if (!e) return false;
-    if (!InList(attackAnimations, e->animationName) && !InList(attackAnimationsSecondLine, e->animationName) &&
-        !InList(attackWhileBlockingAnimations, e->animationName))
+    if (!InList(attackAnimations, *e) && !InList(attackAnimationsSecondLine, *e) &&
+        !InList(attackWhileBlockingAnimations, *e))
         return false;
     float t = e->AnimationTime();
     return t > 0.4f * e->AnimationEnd() && t < 0.8f * e->AnimationEnd();
@@ -66,7 +75,7 @@ bool Unit::IsInBlockAnimation() {
     if (!bodyAnimation) return false;
     TrackEntry* t0 = bodyAnimation->GetCurrent(0);
     TrackEntry* t1 = bodyAnimation->GetCurrent(1);
-    return t0 && t1 && InList(blockAnimations, t1->animationName) && t0->AnimationTime() < 0.9f * t1->AnimationEnd();
+    return t0 && t1 && InList(blockAnimations, *t1) && t0->AnimationTime() < 0.9f * t1->AnimationEnd();
 }
 bool Unit::IsInBlockTransition() {
     if (!bodyAnimation) return false;
@@ -173,7 +182,7 @@ void Unit::Attack() {
         const std::string& name = RandomEntry(attackAnimations);
         PlayAnimation(name, false, speed, 0, false);
         TrackEntry* e = bodyAnimation ? bodyAnimation->GetCurrent(0) : nullptr;
-        if (e && InList(attackAnimations, e->animationName)) {
+        if (e && InList(attackAnimations, *e)) {
             float t = e->AnimationTime();
             if (t >= 0.85f * e->AnimationEnd() && t <= 0.95f * e->AnimationEnd()) PlayAnimation(name, false, speed, 0, true);
         }
@@ -286,7 +295,7 @@ void Unit::Update() {
         if (!blocking || stunned) {
             if (neutralAnimationAfterBlocking.empty()) {
                 bodyAnimation->ClearTrack(1);
-            } else if (t1 && InList(blockAnimations, t1->animationName) && !attacking) {
+            } else if (t1 && InList(blockAnimations, *t1) && !attacking) {
                 PlayAnimation(neutralAnimationAfterBlocking, false, 1.0f, 1, false);
             } else if (t1 && t1->trackTime > 0.98f && t1->animationName == neutralAnimationAfterBlocking) {
                 bodyAnimation->SetEmptyAnimation(1, 0.2f);

@@ -83,7 +83,7 @@ void Velith::CastHeal() {
     lastHealCast = Now();
 }
 
-bool Velith::IsCastingHeal() { return !healingAnimation.empty() && TrackPlays(0, {healingAnimation}, 0.9f); }
+bool Velith::IsCastingHeal() { return !healingAnimation.empty() && TrackPlays(0, healingAnimation, 0.9f); }
 
 void Minion::UpdateDrag() {
     if (!rigidbody2d) return;

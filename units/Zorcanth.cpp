@@ -61,7 +61,7 @@ bool Zorcanth::CanAttack() { return !IsDead() && !IsAttacking(false) && !IsStunn
 
 bool Zorcanth::IsAttacking(bool strict) {
     (void)strict;
-    return TrackPlays(0, attackAnimations, 0.8f) || TrackPlays(0, {stunAnimation}, 0.9f) || TrackPlays(0, {summonAnimation}, 0.9f);
+    return TrackPlays(0, attackAnimations, 0.8f) || TrackPlays(0, stunAnimation, 0.9f) || TrackPlays(0, summonAnimation, 0.9f);
 }
 
 float Zorcanth::CooldownFactor() const { return IsSideControlled() ? userControlledCooldownMultiplier : 1.0f; }

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -128,6 +131,19 @@ std::shared_ptr<Animation> Animation::FromBoneTimelines(const SkeletonData& data
             out->boneTimelines.push_back(tl);
     }
     return out;
+}
+
+int AnimationNameId(std::string_view name) {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    static std::unordered_map<std::string, int, Hash, std::equal_to<>> ids;
+    auto it = ids.find(name);
+    if (it != ids.end()) return it->second;
+    const int id = static_cast<int>(ids.size());
+    ids.emplace(std::string(name), id);
+    return id;
 }
 
 const std::shared_ptr<const Animation>& Animation::Empty() {

@@ -144,4 +144,8 @@ public:
     static const std::shared_ptr<const Animation>& Empty();
 };
 
+// A small integer for an animation name, the same for the name everywhere in the process:
+// asking whether a track plays one of a list of animations then compares integers.
+int AnimationNameId(std::string_view name);
+
 } // namespace engine

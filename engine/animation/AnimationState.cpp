@@ -46,6 +46,7 @@ bool AnimationState::EnsureTrack(int track) {
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::shared_ptr<const Animation> animation, bool loop) {
     auto entry = std::make_shared<TrackEntry>();
     entry->animationName = animation->name;
+    entry->animationId = AnimationNameId(animation->name);
     entry->trackIndex = track;
     entry->loop = loop;
     entry->anim = std::move(animation);

@@ -31,6 +31,7 @@ public:
     bool IsEmptyAnimation() const { return anim == Animation::Empty(); }
 
     std::string animationName;
+    int animationId = -1; // AnimationNameId(animationName)
     int trackIndex = 0;
     bool loop = false;
     float timeScale = 1.0f;
