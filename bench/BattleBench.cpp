@@ -2,12 +2,18 @@
 // field, stepped headless. Reported as game seconds simulated per wall-clock second
 // ("game_s_per_s"); a profile of this benchmark is where a hot spot growing faster than
 // the number of units would show (the per-unit scans are over the opposing list only).
+// The storm case keeps a lightning storm running over the same field.
 #include "battle/Autoplay.h"
 #include "battle/GameController.h"
 #include "battle/Team.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/data/ContentStore.h"
+#include "powers/Spell.h"
+#include "powers/lines/Lightning.h"
 #include "units/Unit.h"
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 #include <iterator>
@@ -75,5 +81,40 @@ void BM_MixedArmyBattle(benchmark::State& state) {
     state.counters["units"] = 2.0 * perSide;
 }
 BENCHMARK(BM_MixedArmyBattle)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The full-population battle with the player's side casting a new lightning storm over the
+// 50 enemies whenever the last one has ended. Beside the rate it reports the most branch
+// objects showing at once ("live_branches") and every branch object the bolts built
+// ("branch_objects"): the bolts reuse theirs, so the second stays near the first.
+void BM_LightningStormBattle(benchmark::State& state) {
+    int perSide = static_cast<int>(state.range(0));
+    auto engine = FullBattle(perSide);
+    double simulated = 0.0;
+    size_t liveBranches = 0, branchObjects = 0;
+    for (auto _ : state) {
+        battle::Team& caster = *battle::GameController::instance->friendlyTeam;
+        for (int i = 0; i < 60; ++i) {
+            if (!caster.IsPowerActive(progress::ShopItemType::LIGHTNING_STORM))
+                powers::Spell::Create(*engine, progress::ShopItemType::LIGHTNING_STORM, caster);
+            engine->Frame(FRAME);
+        }
+        simulated += 1.0;
+        state.PauseTiming();
+        // Counted once a game second, outside the timing.
+        auto branches = engine->FindObjectsOfType<powers::LineSubLightning>(true);
+        size_t live = static_cast<size_t>(std::count_if(branches.begin(), branches.end(), [](powers::LineSubLightning* b) {
+            return b->object().activeInHierarchy();
+        }));
+        liveBranches = std::max(liveBranches, live);
+        branchObjects = std::max(branchObjects, branches.size());
+        if (battle::GameController::instance->winningTeam) engine = FullBattle(perSide);
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["units"] = 2.0 * perSide;
+    state.counters["live_branches"] = static_cast<double>(liveBranches);
+    state.counters["branch_objects"] = static_cast<double>(branchObjects);
+}
+BENCHMARK(BM_LightningStormBattle)->Arg(50)->Unit(benchmark::kMillisecond);
 
 } // namespace

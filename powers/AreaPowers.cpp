@@ -142,6 +142,7 @@ engine::Routine LightningStorm::StrikeAllEnemiesRoutine() {
 }
 
 engine::Routine LightningStorm::StrikeUnitRoutine(Unit* u, float delay) {
+    striking = u;
     co_await engine::WaitSeconds{delay};
     // It may have died or left the field while the bolt was coming.
     if (!IsLivingMember(u)) co_return;

@@ -6,6 +6,7 @@
 // power object when its time is up.
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "powers/Spell.h"
 
@@ -60,6 +61,8 @@ public:
     float burnDamagePerSecond = 2.0f;
     float strikeInterval = 0.0f;
     int strikes = 0;
+    // The unit the coming (or last) bolt is for.
+    engine::Handle<units::Unit> striking;
 };
 
 class HealSpell : public Spell {
