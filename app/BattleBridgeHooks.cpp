@@ -54,6 +54,7 @@ void BattleBridgeHooks::LogEvent(std::string_view event, std::string_view key, s
 }
 
 float BattleBridgeHooks::DialogPopTime() {
+    if (!timedOffers) return 0.0f;
     bridge::BaseAd* ad = Ad();
     return ad ? ad->dialogPopTime : 0.0f;
 }

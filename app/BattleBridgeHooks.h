@@ -15,7 +15,9 @@ namespace game {
 
 class BattleBridgeHooks : public battle::BridgeHooks {
 public:
-    explicit BattleBridgeHooks(engine::Engine& engine) : owner(engine) {}
+    // `timedOffers` false: the timed gold offer never opens (a headless run has no one to
+    // watch a video or close the offer, and the offer stops the clock until closed).
+    explicit BattleBridgeHooks(engine::Engine& engine, bool offers = true) : owner(engine), timedOffers(offers) {}
 
     battle::AdChannel Channel() override;
     bool GameOpenAd() override;
@@ -32,6 +34,7 @@ private:
     bridge::BaseAd* Ad();
 
     engine::Engine& owner;
+    bool timedOffers = true;
 };
 
 } // namespace game

@@ -88,7 +88,7 @@ void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattle
         }
         battle::GameController* gc = engine.FindObjectOfType<battle::GameController>(true);
         if (!gc || gc->started()) return;
-        gc->services.bridge = std::make_shared<BattleBridgeHooks>(engine);
+        gc->services.bridge = std::make_shared<BattleBridgeHooks>(engine, !headless);
         gc->services.shop = std::make_shared<MenusShopHooks>(engine);
         if (*storesNothing) gc->writesProgress = false;
         if (headless) gc->services.result = std::make_shared<HeadlessResultHooks>(engine);

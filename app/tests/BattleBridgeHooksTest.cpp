@@ -65,6 +65,8 @@ TEST(BattleBridgeHooks, AdsAndSwitchesReachTheChannelComponent) {
     EXPECT_EQ(rig.ad->calls, (std::vector<std::string>{"banner up", "banner 302", "interstitial normal", "hide"}));
     EXPECT_TRUE(rig.hooks.GameOpenAd());
     EXPECT_FLOAT_EQ(rig.hooks.DialogPopTime(), 90.0f);
+    // Headless: the offer would stop the clock with no one to close it.
+    EXPECT_FLOAT_EQ(BattleBridgeHooks(rig.engine, false).DialogPopTime(), 0.0f);
 }
 
 TEST(BattleBridgeHooks, ChannelsTheBattleTellsApart) {
