@@ -3,6 +3,7 @@
 #include "battle/GameController.h"
 #include "battle/Team.h"
 #include "control/HudController.h"
+#include "control/HudInventory.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -115,9 +116,10 @@ void AmbushLevel::TakeBackPendingGrant() {
 engine::Object* AmbushLevel::GoldRushButton() {
     control::HudController* h = control::HudController::instance;
     if (!h || !h->inventoryHud) return nullptr;
-    std::string name(progress::ShopItemTypeName(ShopItemType::MINER_GOLD_RUSH));
+    // The power bar names each card after its item; a card of an item not owned is hidden.
+    const std::string name = std::string("Card ") + std::string(progress::ShopItemTypeName(ShopItemType::MINER_GOLD_RUSH));
     for (engine::Button* b : h->inventoryHud->GetComponentsInChildren<engine::Button>(true))
-        if (b->object().name() == name) return &b->object();
+        if (b->object().name() == name) return b->object().activeInHierarchy() ? &b->object() : nullptr;
     return nullptr;
 }
 
@@ -187,6 +189,8 @@ void AmbushLevel::InventoryTipStep() {
         Clock().Lift();
         return;
     }
+    // The free item was granted after the bar first counted what the player owns.
+    if (control::HudInventory* bar = control::HudInventory::instance) bar->UpdateInventory();
     if (!GoldRushButton()) {
         // Nothing to cast: slowing time for a card that is not there would stop the battle.
         engine::LogInfo("level", "no gold rush card on the power bar; the lesson goes to the main phase");
@@ -205,6 +209,22 @@ void AmbushLevel::InventoryTipStep() {
 void AmbushLevel::CastTipStep() {
     battle::Team* player = Player();
     if (!player) return;
+    // The cast is looked at first: casting the last free item hides its card.
+    if (player->IsPowerActive(ShopItemType::MINER_GOLD_RUSH)) {
+        goldRushGranted = 0;
+        ClearGrant();
+        Clock().Lift();
+        HideTutorialMessage();
+        ENTER_AMBUSH_STEP(AmbushStep);
+        SetShopEntryEnabled(true);
+        HideOtherInventoryButtons();
+        DisableBattleButtons();
+        if (control::HudController* h = control::HudController::instance)
+            for (auto& b : h->unitBuildButtons)
+                if (b)
+                    if (auto* button = b->GetComponent<engine::Button>()) button->SetInteractable(true);
+        return;
+    }
     CameraTowardPlayer();
     if (stepTime < 2.0f) {
         Clock().Lift();
@@ -221,20 +241,6 @@ void AmbushLevel::CastTipStep() {
         if (stepTime > 4.0f) Clock().Slow();
     }
     HideOtherInventoryButtons();
-    if (player->IsPowerActive(ShopItemType::MINER_GOLD_RUSH)) {
-        goldRushGranted = 0;
-        ClearGrant();
-        Clock().Lift();
-        HideTutorialMessage();
-        ENTER_AMBUSH_STEP(AmbushStep);
-        SetShopEntryEnabled(true);
-        HideOtherInventoryButtons();
-        DisableBattleButtons();
-        if (control::HudController* h = control::HudController::instance)
-            for (auto& b : h->unitBuildButtons)
-                if (b)
-                    if (auto* button = b->GetComponent<engine::Button>()) button->SetInteractable(true);
-    }
 }
 
 void AmbushLevel::AmbushStep() {

@@ -178,6 +178,34 @@ INSTANTIATE_TEST_SUITE_P(Presses, FinisherPresses,
                                            PressCase{"held", 0, true, 2, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A hero who reaches the king before the run's sound is due is grabbed at stage 0: no laugh,
+// and presses move no sound on, yet the finisher still ends in the win.
+TEST_F(GiantBossTest, AHeroGrabbedBeforeHisRunSoundStillEndsInTheWin) {
+    BreakAndWaitForTheKing();
+    KillTheKing();
+    ASSERT_TRUE(h.RunUntil([&] { return level().StepName() == "HeroRunsInStep"; }, 5.0f));
+    units::Unit* hero = level().Hero();
+    units::Unit* boss = level().Boss();
+    ASSERT_NE(hero, nullptr);
+    const engine::Vec3 bp = boss->transform().position();
+    hero->transform().SetPosition(engine::Vec3{bp.x - GiantBossLevel::GRAB_DISTANCE - 0.5f, bp.y, 0.0f});
+    const float started = Now();
+    ASSERT_TRUE(h.RunUntil([&] { return level().heroGrabbed; }, 2.0f));
+    EXPECT_LT(Now() - started, 1.5f);
+    EXPECT_EQ(level().sequenceStage, 0) << "grabbed after the run's sound";
+    ASSERT_TRUE(h.RunUntil([&] { return level().tapWindowOpen; }, 5.0f));
+    const engine::Vec2 centre{640.0f, 360.0f};
+    for (int i = 0; i < 4; ++i) {
+        h.script->MouseDown(centre, engine::MOUSE_LEFT, h.Frame() + 1 + i * 30);
+        h.script->MouseUp(centre, engine::MOUSE_LEFT, h.Frame() + 4 + i * 30);
+    }
+    RunToTheEnd();
+    EXPECT_EQ(h.sounds->Count("GiantBossLaugh"), 0);
+    EXPECT_EQ(h.sounds->Count("EndSequence2"), 0);
+    EXPECT_EQ(h.sounds->Count("GiantBossDeath"), 0);
+    EXPECT_EQ(h.controller()->winningTeam, &h.player());
+}
+
 TEST_F(GiantBossTest, ThePauseMenuHoldsThePressWindow) {
     RunToThePressWindow();
     h.hud().pauseMenu->SetActive(true);

@@ -1,5 +1,6 @@
 #include "levels/tests/LevelHarness.h"
 
+#include "control/HudInventory.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -119,7 +120,7 @@ protected:
         engine::Object* bar = h.engine->CreateObject("Inventory");
         bar->SetParent(&h.hud().object(), false);
         bar->AddComponent<engine::RectTransform>();
-        engine::Object* card = h.engine->CreateObject("MINER_GOLD_RUSH");
+        engine::Object* card = h.engine->CreateObject("Card MINER_GOLD_RUSH");
         card->SetParent(bar, false);
         card->AddComponent<engine::RectTransform>();
         card->AddComponent<engine::Button>();
@@ -131,6 +132,7 @@ protected:
 // Without a gold-rush card the cast step used to slow time to a standstill for ever.
 TEST_F(AmbushTest, WithoutAGoldRushCardTheLessonGoesToTheMainPhase) {
     ASSERT_TRUE(h.StartLevel("Level3"));
+    h.hud().inventoryHud = engine::Handle<engine::Object>(); // a HUD without the power bar
     ASSERT_TRUE(h.RunUntil([&] { return level().StepName() == "SunsetCountdownStep"; }, 10.0f)) << level().StepName();
     EXPECT_EQ(h.engine->time().timeScale, 1.0f);
     EXPECT_FALSE(level().isLevelTimePaused);
@@ -157,6 +159,26 @@ TEST_F(AmbushTest, CastingTheFreeGoldRushKeepsItUsed) {
     EXPECT_FALSE(progress::Prefs().HasKey(AmbushLevel::PENDING_GRANT_KEY));
     ASSERT_TRUE(h.RunUntil([&] { return level().StepName() == "GarrisonTipStep"; }, 12.0f));
     EXPECT_FALSE(level().isLevelTimePaused);
+}
+
+// The lesson finds the free item's card on the battle's own power bar, points at it, and a
+// click on it casts the power and moves the lesson on.
+TEST_F(AmbushTest, TheFreeGoldRushIsCastFromThePowerBarsCard) {
+    ASSERT_TRUE(h.StartLevel("Level3"));
+    ASSERT_TRUE(h.RunUntil([&] { return level().StepName() == "CastTipStep"; }, 10.0f)) << level().StepName();
+    ASSERT_TRUE(h.RunUntil([&] { return h.hud().tutorialMessage && h.hud().tutorialMessage->activeSelf(); }, 5.0f));
+    control::HudInventory* bar = control::HudInventory::instance;
+    ASSERT_NE(bar, nullptr);
+    control::InventoryCard* card = bar->CardOf(ShopItemType::MINER_GOLD_RUSH);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->object().activeInHierarchy()) << "the granted item's card is hidden";
+    for (control::InventoryCard* other : bar->VisibleCards()) EXPECT_EQ(other, card) << "another card is offered";
+    h.Click(engine::RectOf(card->object()).WorldBounds().center());
+    ASSERT_TRUE(h.RunUntil([&] { return level().StepName() == "AmbushStep"; }, 2.0f)) << level().StepName();
+    EXPECT_TRUE(h.player().IsPowerActive(ShopItemType::MINER_GOLD_RUSH));
+    EXPECT_EQ(GoldRushes(), 0);
+    EXPECT_FALSE(progress::Prefs().HasKey(AmbushLevel::PENDING_GRANT_KEY));
+    EXPECT_EQ(h.engine->time().timeScale, 1.0f);
 }
 
 TEST_F(AmbushTest, SkippingGivesGoldAndSwordsAndTheFreeItemGoesBackWithTheLevel) {
