@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
     engine::UiSystem* ui = engine::CreateUiSystem(engine);
     if (render->textMetrics()) ui->SetTextMeasure(std::make_shared<engine::TextMetricsMeasure>(*render->textMetrics()));
     control::AddHudToBattleScenes(engine);
+    // The store in memory (nothing is saved), set before the battle: the power bar reads the
+    // shop catalogue when it builds its cards.
+    engine::PlayerPrefs prefs;
+    progress::SetPlayerPrefs(&prefs);
+    progress::SetContentStore(&engine.content());
     battle::GameController::GameLevel = level;
     if (!engine.scenes().LoadScene("GameScene")) return 2;
     auto frames = [&](int n) {
@@ -191,10 +196,7 @@ int main(int argc, char** argv) {
     hud->HideStartScroll();
     frames(2);
 
-    // The power bar with a stock of items in memory (nothing is saved), rage and haste cast.
-    engine::PlayerPrefs prefs;
-    progress::SetPlayerPrefs(&prefs);
-    progress::SetContentStore(&engine.content());
+    // The power bar with a stock of items, rage and haste cast.
     using progress::ShopItemType;
     for (ShopItemType item : {ShopItemType::MINER_GOLD_RUSH, ShopItemType::BRANTOR_RAGE, ShopItemType::QUIVREL_RAIN,
                               ShopItemType::PIKOVAR_MADNESS, ShopItemType::STATUE_TURRET, ShopItemType::LIGHTNING_STORM,
