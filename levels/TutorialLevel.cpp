@@ -19,6 +19,7 @@
 #include "units/Unit.h"
 #include "units/UnitBody.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace levels {
@@ -181,6 +182,7 @@ void TutorialLevel::SelectMinerStep() {
         ENTER_STEP(steps, TutorialLevel, BuildMinerStep);
         return;
     }
+    KeepInView(miner->X());
     if (Elapsed() > 7.0f) Hud().ArrowAtUnit(miner, 2.0f, 0.1f);
     units::Unit* selected = Selected();
     if (!selected) return;
@@ -200,6 +202,18 @@ void TutorialLevel::SelectMinerStep() {
     m->amountMinedPerHit = m->bagSize / 3 + 1;
     control::HudController* h = control::HudController::instance;
     if (h && h->minerControls && h->minerControls->blockButton) h->minerControls->blockButton->SetActive(false);
+}
+
+void TutorialLevel::KeepInView(float x) {
+    // The new miner walks to its post, which can lie past the screen's edge: the player is
+    // asked to click it, so the camera goes along (unless the player has just moved it).
+    GameController* gc = GameController::instance;
+    if (!gc || engine().time().unscaledTime - gc->lastCameraInputTime < CAMERA_INPUT_GRACE) return;
+    const float half = GameController::ScreenWidth() * 0.5f;
+    const float margin = GameController::ScreenWidth() * 0.2f;
+    const float camera = gc->CameraX();
+    const float target = std::clamp(camera, x - half + margin, x + half - margin);
+    if (target != camera) gc->SetCameraPosition(engine::Lerp(camera, target, 0.1f), 1.0f);
 }
 
 void TutorialLevel::LoseTutorialMiner() {

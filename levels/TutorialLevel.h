@@ -64,6 +64,10 @@ private:
     void SetAddUnitInteractable(bool interactable);
     // Back to choosing (or buying) a miner when the lesson's miner is gone.
     void LoseTutorialMiner();
+    // Eases the camera so that x stays well inside the screen.
+    void KeepInView(float x);
+    // Real seconds after the player's own camera move before the lesson moves it.
+    static constexpr float CAMERA_INPUT_GRACE = 2.0f;
 
     LevelHud& Hud();
     std::unique_ptr<LevelHud> hud;

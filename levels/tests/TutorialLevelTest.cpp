@@ -196,6 +196,24 @@ TEST_F(TutorialTest, SelectArrowPointsAtTheFirstLivingMiner) {
 
 // The mine step re-selected its miner whenever nothing was selected, even after it had died
 // and its pooled object had become another unit.
+// The new miner walks to a post past the screen's edge; the player, asked to click it, used
+// to be left looking at an empty field with the arrow pointing off the screen.
+TEST_F(TutorialTest, TheMinerToClickStaysOnTheScreen) {
+    Begin();
+    BuyTheMiner();
+    units::Unit* miner = FirstOf(Type::MINER);
+    ASSERT_NE(miner, nullptr);
+    // Let it come out of the gate first.
+    ASSERT_TRUE(h.RunUntil([&] { const float x = h.ScreenOf(miner->Position()).x; return x > 0.0f && x < 1280.0f; }, 5.0f));
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+        h.Frames(1);
+        const float x = h.ScreenOf(miner->Position()).x;
+        ASSERT_GT(x, 0.0f) << "at frame " << frame;
+        ASSERT_LT(x, 1280.0f) << "at frame " << frame;
+    }
+    EXPECT_TRUE(At("SelectMinerStep"));
+}
+
 TEST_F(TutorialTest, MinerDyingInTheMineStepGoesBackToBuyingOne) {
     Begin();
     BuyTheMiner();
