@@ -15,7 +15,6 @@ void AnimationTracks::Awake() {
         });
 }
 
-engine::AnimationState* AnimationTracks::State() const { return skeletonAnimation ? skeletonAnimation->state() : nullptr; }
 
 TrackEntry* AnimationTracks::SetAnimation(int track, const std::string& name, bool loop) {
     engine::AnimationState* s = State();

@@ -4,6 +4,7 @@
 // Timing and events are the skeletal animation's; this only names them in the unit's terms
 // and keeps extra animations built at run time (the arms-only run).
 #include "engine/animation/AnimationState.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
 
@@ -11,10 +12,6 @@
 #include <map>
 #include <memory>
 #include <string>
-
-namespace engine {
-class SkeletonAnimation;
-}
 
 namespace units {
 
@@ -70,7 +67,8 @@ public:
     engine::SkeletonAnimation* skeletonAnimation = nullptr;
 
 private:
-    engine::AnimationState* State() const;
+    // Inline: every check of what a track plays comes through here.
+    engine::AnimationState* State() const { return skeletonAnimation ? skeletonAnimation->state() : nullptr; }
     std::map<std::string, std::shared_ptr<const engine::Animation>> extraClips;
     int listenerId = 0;
 };

@@ -49,6 +49,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::shared_ptr<
     entry->animationId = AnimationNameId(animation->name);
     entry->trackIndex = track;
     entry->loop = loop;
+    entry->emptyAnimation = animation == Animation::Empty();
     entry->anim = std::move(animation);
     return entry;
 }

@@ -28,7 +28,7 @@ public:
     // The animation's duration in seconds.
     float AnimationEnd() const;
     const Animation& animation() const { return *anim; }
-    bool IsEmptyAnimation() const { return anim == Animation::Empty(); }
+    bool IsEmptyAnimation() const { return emptyAnimation; }
 
     std::string animationName;
     int animationId = -1; // AnimationNameId(animationName)
@@ -51,6 +51,7 @@ public:
 private:
     friend class AnimationState;
     std::shared_ptr<const Animation> anim;
+    bool emptyAnimation = false; // anim is Animation::Empty(): asked many times a step
     float lastTrackTime = 0.0f; // trackTime as the last update left it
     bool eventsFromStart = true; // the next event window includes its start time
     bool ended = false;
