@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace battle::testing {
 
@@ -22,12 +24,24 @@ inline constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
 // The game's content folder copied to a scratch folder with extra files written over it
 // (name without extension -> JSON text), so a test can bring its own level.
+// A suite run makes thousands of these copies, a few megabytes each, so every one goes when the
+// test process ends.
+struct ScratchContentFolders {
+    std::vector<std::filesystem::path> roots;
+    ~ScratchContentFolders() {
+        std::error_code ignored;
+        for (const auto& root : roots) std::filesystem::remove_all(root, ignored);
+    }
+};
+
 inline std::filesystem::path ContentWith(const std::map<std::string, std::string>& extra) {
     namespace fs = std::filesystem;
     static int counter = 0;
+    static ScratchContentFolders scratch;
     fs::path root = fs::temp_directory_path() /
                     ("battle_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::remove_all(root);
+    scratch.roots.push_back(root);
     fs::copy(GAME_CONTENT_DIR, root, fs::copy_options::recursive);
     for (const auto& [name, text] : extra) {
         fs::path file = root / (name + ".json");
