@@ -9,6 +9,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <string>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -30,6 +33,21 @@ double ThreadCpuSeconds() {
 constexpr double SHORT_FRAME_SECONDS = 1.0 / 120.0;
 // The first frames load and warm caches; they are not measured.
 constexpr double WARM_UP_SECONDS = 1.0;
+
+// A field of /proc/self/status in megabytes ("VmHWM", "RssAnon"), or -1.
+double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == field + ":") {
+            double kilobytes = 0.0;
+            status >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1.0;
+}
 
 } // namespace
 
@@ -74,5 +92,12 @@ int main(int argc, char** argv) {
                 "start_to_first_frame_ms=%.0f\n",
                 setup.perSide, frames, wall, static_cast<double>(frames) / wall, 1000.0 * cpu / static_cast<double>(frames),
                 1000.0 * worstFrame, 1000.0 * setup.firstFrameSeconds);
+    // Memory at full population: malloc's bytes in use (the game's, SDL's and the GL
+    // driver's own allocations), anonymous memory (adds the driver's mapped buffers) and the
+    // peak resident size (adds the libraries' code, LLVM's among them).
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("malloc_in_use_mb=%.1f anonymous_mb=%.1f peak_rss_mb=%.1f\n",
+                static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), StatusMegabytes("RssAnon"),
+                StatusMegabytes("VmHWM"));
     return 0;
 }
