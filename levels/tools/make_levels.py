@@ -120,7 +120,7 @@ def levels():
                     enemy(ALL, health=12000, gold=900, attack=10, statue="Prefab/GiantStatue",
                           spawn=[group(160, ["BRANTOR", "BRANTOR", "ARCHER"], message="tip_reinforcements"),
                                  group(320, ["GIANT", "PIKOVAR", "PIKOVAR"], message="tip_reinforcements")],
-                          custom=[{"unit": "GIANT_BOSS", "isBoss": True, "healthMultiplier": 0.75}]),
+                          custom=[{"unit": "GIANT_BOSS", "isBoss": True}]),
                     ground="Prefab/Battlefield/GroundWide", desperation=["BRANTOR_GENERAL", "PIKOVAR", "ZORCANTH", "ARCHER"],
                     giantBossMusic="MusicBoss")
     out[13] = level(13, "BaseLevel", "STANDARD", "GOLD_RUSH", player(13, gold=400), enemy(ALL, health=11000, gold=400))
