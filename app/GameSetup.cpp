@@ -13,6 +13,8 @@
 #include "control/DevPowerScript.h"
 #include "control/HudInventory.h"
 #include "control/UserInterface.h"
+#include "levels/EndlessVorlsData.h"
+#include "levels/EndlessVorlsHooks.h"
 #include "levels/LevelsComponents.h"
 #include "menus/CampaignLevelView.h"
 #include "menus/LoadingScreen.h"
@@ -90,6 +92,9 @@ void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattle
         if (!gc || gc->started()) return;
         gc->services.bridge = std::make_shared<BattleBridgeHooks>(engine, !headless);
         gc->services.shop = std::make_shared<MenusShopHooks>(engine);
+        // The survival run's store answers for the battle and the units (levels/ sits above them).
+        gc->services.progress = std::make_shared<levels::EndlessVorlsProgressHooks>();
+        gc->services.modes = std::make_shared<levels::EndlessVorlsModeHooks>();
         if (*storesNothing) gc->writesProgress = false;
         if (headless) gc->services.result = std::make_shared<HeadlessResultHooks>(engine);
     });
@@ -235,6 +240,8 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
             return false;
         }
         battle::GameController::GameLevel = level;
+        // A survival night plays on the run's slot, as the survival menu switches to it.
+        if (level == "EndlessVorls") levels::EndlessVorlsData::SwitchToEndlessVorlsMode();
         if (options.campaignSlot) {
             // The battle plays for that campaign: its win advances the slot's record.
             progress::CampaignData::SetSaveSlot(*options.campaignSlot);

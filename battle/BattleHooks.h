@@ -111,6 +111,11 @@ public:
     virtual int TournamentTier() { return 4; }
     virtual std::string EndlessVorlsDifficultyName() { return "NORMAL"; }
     virtual int EndlessVorlsCurrentDay() { return 0; }
+    // The survival run's store (levels/ wires it): an undead of the computer's side fell,
+    // counted in the run's and the all-time kills.
+    virtual void CountUndeadKill() {}
+    // A barricade bought for this night: true once, the purchase is used up by the answer.
+    virtual bool TakeEndlessVorlsBarricade() { return false; }
 };
 
 class AchievementHooks {

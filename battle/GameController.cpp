@@ -244,6 +244,10 @@ void GameController::Start() {
         services.hud->HideStartScroll();
         engine().time().timeScale = 1.0f;
         StartGame();
+    } else if (autoplay) {
+        // Nobody is there to close the start scroll.
+        services.hud->HideStartScroll();
+        DelayedStartGame();
     } else {
         services.hud->ShowStartScroll(); // its close button calls DelayedStartGame
     }
@@ -434,6 +438,8 @@ void GameController::InitMinesForGoldRush() {
 }
 
 void GameController::InitBarricades() {
+    if (level && services.progress->IsInEndlessVorlsMode() && services.progress->TakeEndlessVorlsBarricade())
+        level->hasBarricades = true;
     if (level && level->hasBarricades && enemyTeam) CreateBarricade(*enemyTeam);
 }
 

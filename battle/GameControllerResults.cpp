@@ -260,6 +260,8 @@ void GameController::Quit() {
     case GameType::ENDLESS_VORLS:
         if (!playerWon) services.modes->FinishEndlessVorlsRun();
         scene = playerWon ? "ArmoryScene" : "EndOfVorlsScene";
+        // Without an armory the next night starts from the survival menu.
+        if (playerWon && !engine().scenes().Exists(scene)) scene = "EndlessVorlsScene";
         break;
     case GameType::CAMPAIGN: ReturnToCampaignMenu(); return;
     case GameType::TOURNAMENT:

@@ -73,10 +73,6 @@ TournamentValues ReadTournament() {
 std::string CampaignProgressHooks::TournamentDifficultyName() { return DifficultyValueName(ReadTournament().difficulty); }
 int CampaignProgressHooks::TournamentTier() { return ReadTournament().tier; }
 
-std::string CampaignProgressHooks::EndlessVorlsDifficultyName() {
-    return DifficultyValueName(progress::Prefs().GetInt("endlessVorls_difficulty", 0));
-}
-int CampaignProgressHooks::EndlessVorlsCurrentDay() { return progress::Prefs().GetInt("endlessVorls_currentDay", 0); }
 
 std::string DifficultyValueName(int difficulty) {
     switch (static_cast<progress::Difficulty>(difficulty)) {

@@ -30,12 +30,10 @@ public:
     void SetSeenPoison() override;
     std::string DifficultyName() override;
     int CampaignLevel() override;
-    // The tournament's and the survival run's values come from their stored records ("tournament"
-    // and the "endlessVorls_" keys), read as those stores keep them.
+    // The tournament's values come from its stored record ("tournament"), read as that store
+    // keeps it; the survival run's come from its store, whose hooks derive from these.
     std::string TournamentDifficultyName() override;
     int TournamentTier() override;
-    std::string EndlessVorlsDifficultyName() override;
-    int EndlessVorlsCurrentDay() override;
 
     progress::DifficultyModifiers modifiers;
 };

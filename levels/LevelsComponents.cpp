@@ -2,6 +2,8 @@
 
 #include "engine/core/Templates.h"
 #include "levels/AmbushLevel.h"
+#include "levels/EndlessVorls.h"
+#include "levels/EndlessVorlsWidgets.h"
 #include "levels/GiantBossLevel.h"
 #include "levels/SunsetLevel.h"
 #include "levels/TutorialLevel.h"
@@ -15,6 +17,10 @@ void RegisterComponents() {
     r.Register<LastAmbushLevel>("LastAmbushLevel");
     r.Register<BrantorCounterLevel>("BrantorCounterLevel");
     r.Register<GiantBossLevel>("GiantBossLevel");
+    r.Register<EndlessVorls>("EndlessVorls");
+    r.Register<EndlessVorlsNightBackground>("EndlessVorlsNightBackground");
+    r.Register<Rain>("Rain");
+    r.Register<SignPost>("SignPost");
 }
 
 } // namespace levels

@@ -13,6 +13,7 @@
 #include "powers/lines/EarthquakeEffect.h"
 #include "units/AnimationTracks.h"
 #include "units/Barricade.h"
+#include "units/Smash.h"
 #include "units/UnitBody.h"
 
 #include <cmath>
@@ -126,43 +127,13 @@ Unit* Giant::HitWithDamage(float damage) {
     return nullptr;
 }
 
-void Giant::SmashUnitsInFront(float damage) {
-    smashTargets.clear();
-    float x = X();
-    auto inFront = [&](const Unit& u) { return engine::Sign(u.X() - x) == directionFacing; };
-    if (team && team->opponent)
-        for (Unit* u : team->opponent->units)
-            if (!u->IsDead() && (u->Position() - Position()).Length() < attackRange && inFront(*u)) smashTargets.push_back(u);
-    if (GameController* gc = GameController::instance)
-        for (Barricade* b : gc->barricades)
-            if (std::abs(b->X() - x) < 2.0f * attackRange && inFront(*b)) smashTargets.push_back(b);
-    for (size_t i = 0; i < smashTargets.size() && i < static_cast<size_t>(numberOfUnitsHitAtOnce); ++i)
-        SmashUnit(smashTargets[i], damage);
-    smashTargets.clear();
-}
+void Giant::SmashUnitsInFront(float damage) { units::SmashUnitsInFront(*this, damage, numberOfUnitsHitAtOnce, smashTargets); }
 
-void Giant::SmashUnit(Unit* target, float damage) {
-    if (!target) return;
-    if (target->type == Type::GIANT) damage *= DAMAGE_TO_GIANT;
-    else if (target->type == Type::STATUE) damage *= DAMAGE_TO_STATUE;
-    target->Damage(damage, directionFacing, this, false, true, DamageKind::NORMAL);
-    if (!target->rigidbody2d) return;
-    if (!target->IsFalling()) {
-        float r = engine().random().Value() * 0.999f;
-        target->rigidbody2d->AddForce({attackPushPower * 2.0f * (2.0f + 2.5f * r) * engine::Sign(target->X() - X()), 0.0f});
-    }
-    target->Stun(SMASH_STUN_SECONDS, true);
-}
+void Giant::SmashUnit(Unit* target, float damage) { units::SmashUnit(*this, target, damage); }
 
 void Giant::CastEarthQuake(float damage, engine::Vec3 point) {
     (void)damage; // the crack only shows; the stomp's damage is its smash
-    PlaySound("giant-earthquake", 1.0f, 128, static_cast<int>(battle::SoundChannel::DUCK1));
-    engine::Object* crack = battle::GamePool::GetEffect(engine(), "GroundCrack");
-    if (!crack) return;
-    crack->transform().SetPosition(point);
-    if (auto* quake = crack->GetComponent<powers::EarthquakeEffect>())
-        quake->Setup(engine::Vec3{point.x, point.y, point.y}, point + engine::Vec3{CRACK_LENGTH, 0.0f, 0.0f}, 0.8f);
-    crack->SetActive(true);
+    units::CastEarthQuake(*this, point);
 }
 
 void Giant::Damage(float amount, float direction, Unit* attacker, bool headShot, bool directHit, DamageKind kind) {

@@ -15,6 +15,7 @@
 #include "units/Unit.h"
 #include "units/UnitBody.h"
 #include "units/Velith.h"
+#include "units/Zombie.h"
 #include "units/Zorcanth.h"
 
 namespace units {
@@ -32,6 +33,7 @@ void RegisterComponents() {
     r.Register<Brantor>("Brantor");
     r.Register<Giant>("Giant");
     r.Register<GiantBoss>("GiantBoss");
+    r.Register<Zombie>("Zombie");
     r.Register<Zorcanth>("Zorcanth");
     r.Register<Velith>("Velith");
     r.Register<Minion>("Minion");

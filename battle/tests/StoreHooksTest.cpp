@@ -40,20 +40,15 @@ TEST_F(StoreHooksTest, CampaignDifficultyIsTheValueNameNotItsTranslation) {
     EXPECT_EQ(hooks.DifficultyName(), "HARD");
 }
 
-TEST_F(StoreHooksTest, TournamentAndSurvivalValuesComeFromTheirRecords) {
+// The survival run's values are read through its store's hooks (levels/).
+TEST_F(StoreHooksTest, TournamentValuesComeFromTheirRecord) {
     CampaignProgressHooks hooks;
     EXPECT_EQ(hooks.TournamentDifficultyName(), "NORMAL") << "no record yet: a fresh bracket";
     EXPECT_EQ(hooks.TournamentTier(), 4);
-    EXPECT_EQ(hooks.EndlessVorlsDifficultyName(), "NORMAL");
-    EXPECT_EQ(hooks.EndlessVorlsCurrentDay(), 0);
 
     prefs.SetString("tournament", R"({"tier": 2, "crownsNormal": 1, "difficulty": 2})");
-    prefs.SetInt("endlessVorls_difficulty", 1);
-    prefs.SetInt("endlessVorls_currentDay", 6);
     EXPECT_EQ(hooks.TournamentDifficultyName(), "INSANE");
     EXPECT_EQ(hooks.TournamentTier(), 2);
-    EXPECT_EQ(hooks.EndlessVorlsDifficultyName(), "HARD");
-    EXPECT_EQ(hooks.EndlessVorlsCurrentDay(), 6);
 
     prefs.SetString("tournament", "{not json");
     EXPECT_EQ(hooks.TournamentTier(), 4) << "a damaged record reads as a fresh bracket";

@@ -49,11 +49,26 @@ void RenderSystem::RequestScreenshot(std::string path, std::function<void(bool)>
     screenshotDone = std::move(done);
 }
 
+namespace {
+Color Lit(Color c, float light) {
+    return {std::min(1.0f, c.r * light), std::min(1.0f, c.g * light), std::min(1.0f, c.b * light), c.a};
+}
+void LightWorld(std::vector<DrawCommand>& commands, float light) {
+    for (DrawCommand& c : commands) {
+        if (c.space != DrawSpace::WORLD) continue;
+        c.color = Lit(c.color, light);
+        c.endColor = Lit(c.endColor, light);
+        for (Color& pc : c.pointColors) pc = Lit(pc, light);
+    }
+}
+} // namespace
+
 void RenderSystem::Collect(DrawList& list) {
     list.Clear();
     owner.FindObjectsOfType(renderers);
     for (RendererComponent* r : renderers)
         if (r->isActiveAndEnabled()) r->CollectDraws(list);
+    if (sceneLight != 1.0f) LightWorld(list.Commands(), sceneLight);
     // A source may remove itself while drawing; walk a copy.
     sourcesNow = sources;
     for (DrawSource* source : sourcesNow)

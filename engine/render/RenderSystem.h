@@ -55,6 +55,10 @@ public:
     // Saves the next rendered frame as a PNG; `done` (optional) hears whether it worked.
     void RequestScreenshot(std::string path, std::function<void(bool)> done = {});
 
+    // The world's light: every renderer's colours are multiplied by it (1 leaves them as
+    // authored; above 1 brightens up to full white). Screen-space sources are not lit.
+    float sceneLight = 1.0f;
+
     // Collects and sorts this frame's commands without rendering.
     void Collect(DrawList& list);
     static void Sort(std::vector<DrawCommand>& commands);

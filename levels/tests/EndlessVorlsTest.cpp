@@ -1,0 +1,225 @@
+#include "levels/tests/LevelHarness.h"
+
+#include "battle/GameController.h"
+#include "battle/Team.h"
+#include "engine/core/Object.h"
+#include "levels/EndlessVorls.h"
+#include "levels/EndlessVorlsData.h"
+#include "levels/EndlessVorlsHooks.h"
+#include "progress/Achievements.h"
+#include "progress/CampaignData.h"
+#include "progress/ProgressServices.h"
+#include "units/Statue.h"
+#include "units/Unit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace levels::testing {
+namespace {
+
+using T = UnitType;
+using D = EndlessVorlsData;
+
+int Count(const std::vector<T>& list, T kind) { return static_cast<int>(std::count(list.begin(), list.end(), kind)); }
+
+class EndlessVorlsTest : public ::testing::Test {
+protected:
+    EndlessVorlsTest() {
+        progress::CampaignData::ResetForTests();
+        progress::Achievements::ResetForTests();
+        progress::SetPlayerPrefs(&storePrefs);
+        progress::SetContentStore(&h.engine->content());
+        D::SwitchToEndlessVorlsMode();
+        h.engine->scenes().AddSceneLoadedListener([this](const std::string&) {
+            if (auto* gc = h.engine->FindObjectOfType<battle::GameController>(true)) {
+                gc->services.progress = std::make_shared<EndlessVorlsProgressHooks>();
+                gc->services.modes = std::make_shared<EndlessVorlsModeHooks>();
+            }
+        });
+    }
+    ~EndlessVorlsTest() override {
+        progress::SetPlayerPrefs(nullptr);
+        progress::SetContentStore(nullptr);
+        progress::CampaignData::ResetForTests();
+        progress::Achievements::ResetForTests();
+    }
+    // Loads a night and closes its start scroll.
+    EndlessVorls& Night() {
+        EXPECT_TRUE(h.StartLevel("EndlessVorls"));
+        h.controller()->DelayedStartGame();
+        h.Frames(3);
+        return h.level<EndlessVorls>();
+    }
+    LevelHarness h;
+    engine::PlayerPrefs storePrefs;
+};
+
+TEST_F(EndlessVorlsTest, NightsGrowStrongerInStepsAfterTheFirstFour) {
+    EndlessVorls& level = Night();
+    struct Case {
+        int day;
+        float scale;
+    } cases[] = {{0, 1}, {4, 1}, {7, 1}, {8, 1.5f}, {11, 1.5f}, {12, 2.25f}, {15, 2.25f}, {16, 3.375f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        EXPECT_FLOAT_EQ(level.NightScale(c.day), c.scale);
+    }
+    level.scalingPeriod = 0;
+    EXPECT_FLOAT_EQ(level.NightScale(12), 1.0f) << "a period of 0 never grows";
+}
+
+TEST_F(EndlessVorlsTest, TheFirstNightBringsTheFixedPartyAndTheFallenMage) {
+    Night();
+    battle::Team& player = h.player();
+    for (T kind : {T::MINER, T::PIKOVAR_KASTREL, T::ARCHER, T::BRANTOR_ENDLESS_VORLS}) {
+        SCOPED_TRACE(progress::UnitTypeValueName(kind));
+        EXPECT_EQ(player.CountUnits(kind), 1);
+    }
+    EXPECT_EQ(player.CountUnits(T::ZORCANTH), 0) << "the fallen mage is scenery, not a member";
+    EXPECT_EQ(player.gold, 500);
+}
+
+TEST_F(EndlessVorlsTest, BudgetsStayInTheirBoundsByNight) {
+    EndlessVorls& level = Night();
+    struct Case {
+        int day, low, high;
+    } cases[] = {{0, 50, 80}, {1, 65, 95}, {2, 80, 250}, {9, 80, 250}, {15, 250, 250}, {40, 250, 250}};
+    for (const Case& c : cases)
+        for (int i = 0; i < 50; ++i) {
+            SCOPED_TRACE(c.day);
+            int b = level.GetWaveBudget(c.day);
+            EXPECT_GE(b, c.low);
+            EXPECT_LE(b, c.high);
+        }
+}
+
+TEST_F(EndlessVorlsTest, WavesFollowThePlanAndPutLeadersAndQethFirst) {
+    EndlessVorls& level = Night();
+    std::vector<T> night0 = level.PickWaveForDay(75, 0);
+    EXPECT_EQ(Count(night0, T::ZOMBIE), 7) << "floor(75 / 10) walkers and nothing else";
+    EXPECT_EQ(night0.size(), 7u);
+    for (int day = 0; day <= 13; ++day) {
+        SCOPED_TRACE(day);
+        std::vector<T> wave = level.PickWaveForDay(120, day);
+        EXPECT_FALSE(wave.empty());
+        if (day == 9) {
+            EXPECT_GE(Count(wave, T::ZOMBIE_QETH), 1);
+        }
+        if (day < 9) {
+            EXPECT_EQ(Count(wave, T::ZOMBIE_QETH), 0);
+        }
+        if (day < 11) {
+            EXPECT_EQ(Count(wave, T::ZOMBIE_LEADER) + Count(wave, T::ZOMBIE_TANK_LEADER), 0);
+        }
+        if (day == 11) {
+            EXPECT_GE(Count(wave, T::ZOMBIE_LEADER) + Count(wave, T::ZOMBIE_TANK_LEADER), 1);
+        }
+    }
+    std::vector<T> mixed = level.BuildWave(100, {T::ZOMBIE, T::ZOMBIE_LEADER, T::ZOMBIE_QETH}, true);
+    ASSERT_GE(mixed.size(), 3u);
+    EXPECT_EQ(mixed.front(), T::ZOMBIE_LEADER);
+    EXPECT_EQ(Count(mixed, T::ZOMBIE), 100 / 10 + 10) << "the budget in walkers, then 10% fillers";
+    EXPECT_NE(std::find(mixed.begin(), mixed.begin() + 4, T::ZOMBIE_QETH), mixed.begin() + 4);
+}
+
+// A row with no positive cost used to divide by zero (endless or NaN counts).
+TEST_F(EndlessVorlsTest, RowsWithoutAPositiveCostAreLeftOut) {
+    EndlessVorls& level = Night();
+    level.waveUnits = {{T::ZOMBIE, 0}, {T::ZOMBIE_TANK, -5}, {T::ZOMBIE_RUNNER, 20}};
+    std::vector<T> wave = level.BuildWave(200, {T::ZOMBIE, T::ZOMBIE_TANK, T::ZOMBIE_RUNNER}, false);
+    EXPECT_EQ(Count(wave, T::ZOMBIE), 0);
+    EXPECT_EQ(Count(wave, T::ZOMBIE_TANK), 0);
+    EXPECT_EQ(Count(wave, T::ZOMBIE_RUNNER), 10) << "the one good row takes the whole budget";
+    level.waveUnits = {{T::ZOMBIE, 0}};
+    EXPECT_TRUE(level.BuildWave(200, {T::ZOMBIE}, false).empty());
+}
+
+TEST_F(EndlessVorlsTest, EveryScheduledSpawnFallsInsideTheWindow) {
+    EndlessVorls& level = Night();
+    level.scheduledCount = 0;
+    const float start = 5.0f, window = 40.0f, now = h.engine->time().time;
+    for (int i = 0; i < 5; ++i) level.ScheduleNightWaves(window, start);
+    EXPECT_GT(level.scheduledCount, 0);
+    // The pending list is private; spawns happen as the game clock passes their times.
+    int before = level.spawnedCount;
+    h.RunUntil([&] { return h.engine->time().time > now + start - 0.1f; }, 10.0f);
+    EXPECT_EQ(level.spawnedCount, before) << "nothing spawns before the window opens";
+    h.RunUntil([&] { return level.spawnedCount - before == level.scheduledCount - (before == 0 ? 0 : before); },
+               window + 3.0f);
+}
+
+// A statue falling in the night's last seconds (or the 2-s wait) used to still store the
+// night as survived, raise the night and write the survivors.
+TEST_F(EndlessVorlsTest, ALostNightIsNeverRecordedAsSurvived) {
+    EndlessVorls& level = Night();
+    level.stepTime = level.nightTime + 1.0f;
+    h.Frames(2);
+    ASSERT_EQ(level.StepName(), "StateNightOver");
+    h.player().statue->Damage(1e9f, 1, nullptr, false, true, units::DamageKind::NORMAL);
+    h.Frames(200);
+    EXPECT_EQ(h.controller()->winningTeam, &h.computer());
+    EXPECT_EQ(level.StepName(), "StateNightOver") << "the steps stop once decided";
+    EXPECT_FALSE(level.nightSaved);
+    level.EndNightAndSaveSurvivors();
+    EXPECT_FALSE(level.nightSaved);
+    EXPECT_EQ(storePrefs.GetInt(D::CURRENT_DAY, 0), 0);
+    EXPECT_FALSE(storePrefs.HasKey(D::UNITS));
+}
+
+TEST_F(EndlessVorlsTest, AWonNightStoresTheLivingAndRefundsTheQueueAsCharged) {
+    EndlessVorls& level = Night();
+    battle::Team& player = h.player();
+    units::Unit* fallen = nullptr;
+    for (units::Unit* u : player.units)
+        if (u->type == T::ARCHER) fallen = u;
+    ASSERT_NE(fallen, nullptr);
+    fallen->Kill(false, 1, false);
+    player.buildQueue.push_back({T::BRANTOR, 3.0f, 4.0f});
+    int expectedRefund = units::Unit::GetUnitData(*h.engine, T::BRANTOR)->GetCost(true);
+    int gold = player.gold;
+    level.EndNightAndSaveSurvivors();
+    EXPECT_EQ(h.controller()->winningTeam, &player);
+    EXPECT_EQ(D::CurrentDay(), 1);
+    EXPECT_EQ(D::Gold(), gold + expectedRefund);
+    SavedSurvivors saved = D::Units();
+    EXPECT_EQ(Count(saved.unitTypes, T::ARCHER), 0) << "the dead stay behind";
+    EXPECT_EQ(Count(saved.unitTypes, T::PIKOVAR_KASTREL), 1);
+    EXPECT_EQ(Count(saved.unitTypes, T::STATUE), 0);
+    level.EndNightAndSaveSurvivors();
+    EXPECT_EQ(D::CurrentDay(), 1) << "one night is stored once";
+}
+
+// A stored loss at or above a unit's maximum used to respawn it with no health, never killed.
+TEST_F(EndlessVorlsTest, SurvivorsComeBackWoundedButAlive) {
+    D::SetCurrentDay(2);
+    D::SetUnits({T::BRANTOR, T::STATUE, T::ARCHER, T::PIKOVAR}, {1e6f, 0.0f, 10.0f, 0.0f});
+    D::SetGold(777);
+    Night();
+    battle::Team& player = h.player();
+    EXPECT_EQ(player.gold, 777);
+    EXPECT_EQ(player.CountUnits(T::STATUE), 1) << "only the side's own statue";
+    for (units::Unit* u : player.units) {
+        if (u->type == T::STATUE) continue;
+        SCOPED_TRACE(progress::UnitTypeValueName(u->type));
+        EXPECT_GE(u->health, 1.0f);
+        if (u->type == T::BRANTOR) {
+            EXPECT_EQ(u->health, 1.0f);
+        }
+        if (u->type == T::ARCHER) {
+            EXPECT_EQ(u->health, u->maxHealth - 10.0f);
+        }
+    }
+    EXPECT_EQ(player.CountUnits(T::PIKOVAR_KASTREL), 0) << "not the first night: no fixed party";
+}
+
+// endlessLevelMusic[day mod count] divided by zero on an empty list.
+TEST_F(EndlessVorlsTest, AnEmptyMusicListPlaysNothing) {
+    EndlessVorls& level = Night();
+    level.endlessLevelMusic.clear();
+    EXPECT_NO_FATAL_FAILURE(level.LoadBackground());
+}
+
+} // namespace
+} // namespace levels::testing
