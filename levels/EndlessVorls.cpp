@@ -151,7 +151,7 @@ void EndlessVorls::SpawnStartingParty() {
     if (auto* body = o->GetComponentInChildren<units::AnimationTracks>(true)) {
         body->SetAttachment("helm", "upgrades/zorcanthhat1");
         if (!mage->deathAnimations.empty())
-            if (units::TrackEntry* e = body->SetAnimation(0, mage->deathAnimations.front(), false)) {
+            if (units::TrackEntry* e = body->SetAnimation(0, mage->deathAnimations[0], false)) {
                 e->mixDuration = 0.0f;
                 e->timeScale = 10000.0f;
                 e->trackTime = e->AnimationEnd();

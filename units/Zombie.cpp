@@ -38,18 +38,18 @@ bool InSurvival() {
 void Zombie::Configure(const engine::Fields& fields) {
     Unit::Configure(fields);
     fields.Read("transitionToCrawlModeAnimation", transitionToCrawlModeAnimation);
-    fields.ReadList("crawlWalkAnimations", crawlWalkAnimations);
-    fields.ReadList("crawlAttackAnimations", crawlAttackAnimations);
-    fields.ReadList("crawlStandAnimations", crawlStandAnimations);
-    fields.ReadList("crawlDeathAnimations", crawlDeathAnimations);
-    fields.ReadList("normalWalkAnimations", normalWalkAnimations);
-    fields.ReadList("normalAttackAnimations", normalAttackAnimations);
-    fields.ReadList("normalStandAnimations", normalStandAnimations);
-    fields.ReadList("normalDeathAnimations", normalDeathAnimations);
+    ReadAnimationList(fields, "crawlWalkAnimations", crawlWalkAnimations);
+    ReadAnimationList(fields, "crawlAttackAnimations", crawlAttackAnimations);
+    ReadAnimationList(fields, "crawlStandAnimations", crawlStandAnimations);
+    ReadAnimationList(fields, "crawlDeathAnimations", crawlDeathAnimations);
+    ReadAnimationList(fields, "normalWalkAnimations", normalWalkAnimations);
+    ReadAnimationList(fields, "normalAttackAnimations", normalAttackAnimations);
+    ReadAnimationList(fields, "normalStandAnimations", normalStandAnimations);
+    ReadAnimationList(fields, "normalDeathAnimations", normalDeathAnimations);
     fields.Read("giantQethSummonAnimation", giantQethSummonAnimation);
     fields.Read("canPounce", canPounce);
     fields.Read("pounceAttackDamage", pounceAttackDamage);
-    fields.ReadList("pounceAttackAnimations", pounceAttackAnimations);
+    ReadAnimationList(fields, "pounceAttackAnimations", pounceAttackAnimations);
     fields.Read("POUNCE_ATTACK_COOLDOWN", POUNCE_ATTACK_COOLDOWN);
     fields.Read("pouncePower", pouncePower);
     fields.Read("isRiser", isRiser);
@@ -79,7 +79,7 @@ void Zombie::Configure(const engine::Fields& fields) {
     fields.Read("hasEarthQuakeAbility", hasEarthQuakeAbility);
     fields.Read("earthQuakeAnimation", earthQuakeAnimation);
     fields.Read("earthQuakeCooldown", earthQuakeCooldown);
-    fields.ReadList("crawlHitAnimations", crawlHitAnimations);
+    ReadAnimationList(fields, "crawlHitAnimations", crawlHitAnimations);
 }
 
 void Zombie::Init(battle::Team* side) {
@@ -122,17 +122,11 @@ void Zombie::EnterCrawlMode() {
     PlayAnimation(transitionToCrawlModeAnimation, false, 1.0f, 0, false);
 }
 
-bool Zombie::TrackPlaysOne(const std::string& animation, float fractionOfEnd) {
-    if (animation.empty() || !bodyAnimation) return false;
-    TrackEntry* e = bodyAnimation->GetCurrent(0);
-    return e && e->animationName == animation && e->AnimationTime() < fractionOfEnd * e->AnimationEnd();
-}
-
 bool Zombie::IsInPounceAttack() { return TrackPlays(0, pounceAttackAnimations, 0.6f); }
-bool Zombie::IsRising() { return TrackPlaysOne(riseAnimation, 0.97f); }
-bool Zombie::IsKnockUpAttack() { return TrackPlaysOne(knockUpAttackAnimation, 0.9f); }
-bool Zombie::IsEarthQuakeAttack() { return TrackPlaysOne(earthQuakeAnimation, 0.9f); }
-bool Zombie::IsInGiantSummonAnimation() { return isGiantQethSummoner && TrackPlaysOne(zombieThrowAnimation, 0.9f); }
+bool Zombie::IsRising() { return TrackPlays(0, riseAnimation, 0.97f); }
+bool Zombie::IsKnockUpAttack() { return TrackPlays(0, knockUpAttackAnimation, 0.9f); }
+bool Zombie::IsEarthQuakeAttack() { return TrackPlays(0, earthQuakeAnimation, 0.9f); }
+bool Zombie::IsInGiantSummonAnimation() { return isGiantQethSummoner && TrackPlays(0, zombieThrowAnimation, 0.9f); }
 bool Zombie::CanGiantQethSummon() const { return isGiantQethSummoner && Now() - lastSummonTime > summonCooldown; }
 
 bool Zombie::CanAttack() {
@@ -259,7 +253,7 @@ void Zombie::Kill(bool headShot, int direction, bool spearHeadShot) {
 bool Zombie::IsAttacking(bool strict) {
     (void)strict;
     return TrackPlays(0, attackAnimations, 0.9f) || TrackPlays(0, crawlAttackAnimations, 0.9f) ||
-           TrackPlaysOne(transitionToCrawlModeAnimation, 0.9f) || TrackPlaysOne(riseAnimation, 0.98f) ||
+           TrackPlays(0, transitionToCrawlModeAnimation, 0.9f) || TrackPlays(0, riseAnimation, 0.98f) ||
            IsInPounceAttack() || IsEarthQuakeAttack() || IsKnockUpAttack() || IsInGiantSummonAnimation();
 }
 

@@ -66,18 +66,18 @@ public:
 
     bool isInCrawlMode = false;
     std::string transitionToCrawlModeAnimation = "Zombie-Deathinto-Crawl";
-    std::vector<std::string> crawlWalkAnimations{"Zombie-Crawl"};
-    std::vector<std::string> crawlAttackAnimations{"Zombie-Crawler-Attack1", "Zombie-Crawler-Attack2"};
-    std::vector<std::string> crawlStandAnimations{"Zombie-Stand"};
-    std::vector<std::string> crawlDeathAnimations{"Zombie-Crawl-Death"};
-    std::vector<std::string> normalWalkAnimations{"Zombie-Walk"};
-    std::vector<std::string> normalAttackAnimations{"Zombie-Crawler-Attack1", "Zombie-Crawler-Attack2"};
-    std::vector<std::string> normalStandAnimations{"Zombie-Crawl"};
-    std::vector<std::string> normalDeathAnimations{"Zombie-Deathinto-Crawl"};
+    AnimationList crawlWalkAnimations{"Zombie-Crawl"};
+    AnimationList crawlAttackAnimations{"Zombie-Crawler-Attack1", "Zombie-Crawler-Attack2"};
+    AnimationList crawlStandAnimations{"Zombie-Stand"};
+    AnimationList crawlDeathAnimations{"Zombie-Crawl-Death"};
+    AnimationList normalWalkAnimations{"Zombie-Walk"};
+    AnimationList normalAttackAnimations{"Zombie-Crawler-Attack1", "Zombie-Crawler-Attack2"};
+    AnimationList normalStandAnimations{"Zombie-Crawl"};
+    AnimationList normalDeathAnimations{"Zombie-Deathinto-Crawl"};
     std::string giantQethSummonAnimation;
     bool canPounce = true;
     float pounceAttackDamage = 20.0f;
-    std::vector<std::string> pounceAttackAnimations{"Zombie-Pounce"};
+    AnimationList pounceAttackAnimations{"Zombie-Pounce"};
     float POUNCE_ATTACK_COOLDOWN = 10.0f;
     float pouncePower = 5.0f;
     bool isRiser = true;
@@ -110,7 +110,7 @@ public:
     bool hasEarthQuakeAbility = false;
     std::string earthQuakeAnimation;
     float earthQuakeCooldown = 20.0f;
-    std::vector<std::string> crawlHitAnimations{"Zombie-Crawl-Hit-1"};
+    AnimationList crawlHitAnimations{"Zombie-Crawl-Hit-1"};
     bool hasThrown = false;
     bool pounceHitDone = false;
     float lastPounceTime = 0.0f;
@@ -119,7 +119,6 @@ public:
     float lastEarthQuakeTime = 0.0f;
 
 private:
-    bool TrackPlaysOne(const std::string& animation, float fractionOfEnd);
     void TurnTowardTarget();
 };
 

@@ -1,6 +1,8 @@
 // The power bar: which cards show, what a tap costs, and what a refused tap leaves alone.
 #include "control/HudInventory.h"
 #include "control/tests/ControlHarness.h"
+#include "battle/GamePool.h"
+#include "powers/Summons.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -111,6 +113,11 @@ TEST_F(HudInventoryTest, AnItemThatCannotBeCastKeepsItsCount) {
         {"no power template", ShopItemType::BASIC_LOOT_BOX, CastResult::NO_TEMPLATE},
         {"a summon whose unit has no template", ShopItemType::SUMMON_QETH, CastResult::NO_UNIT},
     };
+    // Every summon's unit has a template in the game's content: the Qeth card is pointed at a
+    // kind that has none.
+    auto* qeth = static_cast<powers::SpawnUnit*>(battle::GamePool::GetSpellPrefab(*h.engine, ShopItemType::SUMMON_QETH));
+    ASSERT_NE(qeth, nullptr);
+    qeth->unitToSpawn = units::Unit::Type::KING;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Give(c.item, 2);
