@@ -40,6 +40,30 @@ function(game_library name)
   game_target_options(${name})
 endfunction()
 
+# Every test's time-out in seconds, before GAME_TEST_TIMEOUT_SCALE. It only catches a hang: a
+# plain build plays a whole battle in under ten seconds even on a loaded machine, the sanitizer
+# build (scale 4, so 1200 s) in under three minutes.
+set(GAME_TEST_TIMEOUT 300)
+
+# game_scaled_timeout(out seconds) : seconds times GAME_TEST_TIMEOUT_SCALE.
+function(game_scaled_timeout out seconds)
+  math(EXPR scaled "${seconds} * ${GAME_TEST_TIMEOUT_SCALE}")
+  set(${out} ${scaled} PARENT_SCOPE)
+endfunction()
+
+# game_test_timeout(test...) : the scaled time-out, for tests added by hand.
+function(game_test_timeout)
+  game_scaled_timeout(timeout ${GAME_TEST_TIMEOUT})
+  set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${timeout})
+endfunction()
+
+# game_battle_tests(test...) : the long tests (whole battles) also get a high cost, so that a
+# parallel ctest starts them first instead of leaving them for the end of the run.
+function(game_battle_tests)
+  game_test_timeout(${ARGN})
+  set_tests_properties(${ARGN} PROPERTIES COST 1000)
+endfunction()
+
 # game_tests(name SOURCES... DEPS ...) : one test executable per folder, each case a ctest test.
 function(game_tests name)
   if(NOT GAME_BUILD_TESTS)
@@ -49,7 +73,12 @@ function(game_tests name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} engine_testing GTest::gtest GTest::gmock)
   game_target_options(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy\\;SDL_AUDIODRIVER=dummy")
+  # Some cases play whole battles (skirmishes through the HUD, determinism), so under the
+  # sanitizers they need the scaled time-out too.
+  game_scaled_timeout(timeout ${GAME_TEST_TIMEOUT})
+  game_scaled_timeout(discovery 60)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT ${discovery}
+                       PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "SDL_VIDEODRIVER=dummy\\;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # game_bench(name SOURCES... DEPS ...) : one Google Benchmark executable (run by hand, not by ctest).

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs libFuzzer targets of a fuzz build on their seed corpora with the JSON dictionary.
-#   scripts/fuzz.sh BUILD_DIR SECONDS [TARGET...]     (default: every target of the build)
+#   scripts/fuzz.sh BUILD_DIR SECONDS [TARGET...]     (default: every target of the build,
+#                                                      as listed in BUILD_DIR/fuzz-targets.txt)
 # New inputs go to a scratch corpus, so the seeds in the tree stay as they are; a finding is
 # written to BUILD_DIR/fuzz-findings/ and the script fails.
 set -euo pipefail
@@ -10,7 +11,11 @@ seconds="$2"
 shift 2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(progress_fuzz bridge_reply_fuzz stored_files_fuzz)
+  if [ ! -s "$build/fuzz-targets.txt" ]; then
+    echo "fuzz: $build is not a fuzz build (configure it with GAME_FUZZ=ON, e.g. --preset fuzz)" >&2
+    exit 1
+  fi
+  mapfile -t targets < <(grep -v '^$' "$build/fuzz-targets.txt")
 fi
 dict="$root/engine/data/fuzz/json.dict"
 findings="$build/fuzz-findings"

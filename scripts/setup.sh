@@ -10,12 +10,10 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  # CI's sanitizer build and the fuzz targets: Clang, its sanitizer and libFuzzer runtimes,
+  # and the symbolizer that turns their reports into file:line.
+  clang libclang-rt-14-dev llvm
 )
-# `setup.sh sanitize`: also Clang, its sanitizer and libFuzzer runtimes, and the symbolizer
-# that turns their reports into file:line (the sanitizer build and the fuzz targets).
-if [ "${1:-}" = "sanitize" ]; then
-  packages+=(clang libclang-rt-14-dev llvm)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,13 +11,16 @@ mkdir -p "$scratch"
 failures=0
 passed=0
 
-# run NAME EXPECTED_EXIT PATTERN ARGS... : runs the game (60 s at most), checks the exit code
+# A sanitizer build runs the game many times slower; the build says how much (ctest sets it).
+row_limit=$((60 * ${GAME_TEST_TIMEOUT_SCALE:-1}))
+
+# run NAME EXPECTED_EXIT PATTERN ARGS... : runs the game (60 s at most, scaled), checks the exit code
 # and that stderr matches PATTERN (extended regex). Leaves stderr in $scratch/NAME.err.
 run() {
   local name="$1" expected="$2" pattern="$3"
   shift 3
   local err="$scratch/$name.err"
-  timeout 60 "$binary" "$@" >"$scratch/$name.out" 2>"$err" </dev/null
+  timeout "$row_limit" "$binary" "$@" >"$scratch/$name.out" 2>"$err" </dev/null
   local code=$?
   if [ "$code" -ne "$expected" ]; then
     echo "FAIL $name: exit $code, expected $expected"
