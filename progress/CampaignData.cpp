@@ -72,8 +72,9 @@ DifficultyModifiers ReadModifiers(const engine::Json& fields, const char* name) 
 
 void LoadTemplate() {
     auto loaded = std::make_unique<CampaignData>();
-    engine::Json fields;
-    ReadTemplateFields(TEMPLATE_NAME, "CampaignData", fields);
+    static const engine::Json NONE = engine::Json::object();
+    const engine::Json* found = TemplateFields(TEMPLATE_NAME, "CampaignData");
+    const engine::Json& fields = found ? *found : NONE;
     loaded->normalModifiers = ReadModifiers(fields, "normalModifiers");
     loaded->hardModifiers = ReadModifiers(fields, "hardModifiers");
     loaded->insaneModifiers = ReadModifiers(fields, "insaneModifiers");

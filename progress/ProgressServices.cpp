@@ -141,7 +141,7 @@ void ReadFloat(const engine::Json& obj, const char* key, float& field) {
     if (std::isfinite(v) && std::fabs(v) <= 3.0e38) field = static_cast<float>(v);
 }
 
-bool ReadTemplateFields(const std::string& templateName, const char* componentType, engine::Json& fields) {
+const engine::Json* TemplateFields(const std::string& templateName, const char* componentType) {
     const engine::ContentStore* content = Content();
     const std::string key = (content ? content->root().string() : std::string()) + '\n' + templateName;
     auto cached = ParsedTemplates().find(key);
@@ -152,6 +152,7 @@ bool ReadTemplateFields(const std::string& templateName, const char* componentTy
         if (text && engine::TryParseJson(*text, parsed) && parsed.is_object()) cached->second = std::move(parsed);
     }
     static const engine::Json NONE;
+    static const engine::Json EMPTY = engine::Json::object();
     const engine::Json& root = cached->second ? *cached->second : NONE;
     if (root.is_object()) {
         auto components = root.find("components");
@@ -159,15 +160,13 @@ bool ReadTemplateFields(const std::string& templateName, const char* componentTy
             for (const engine::Json& component : *components) {
                 if (!component.is_object() || component.value("type", engine::Json()) != componentType) continue;
                 auto found = component.find("fields");
-                fields = found != component.end() && found->is_object() ? *found : engine::Json::object();
-                return true;
+                return found != component.end() && found->is_object() ? &*found : &EMPTY;
             }
         }
     }
-    fields = engine::Json::object();
     engine::LogWarning(LOG_CATEGORY, engine::Cat("template \"", templateName, "\" has no ", componentType,
                                                  " component; using defaults"));
-    return false;
+    return nullptr;
 }
 
 } // namespace progress

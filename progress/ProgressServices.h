@@ -62,8 +62,9 @@ void ReadTruncatedInt(const engine::Json& obj, const char* key, int& field);
 void ReadFloat(const engine::Json& obj, const char* key, float& field);
 
 // The "fields" object of the component of the given type in a template of the content
-// folder ({"name", "components": [{"type", "fields"}], "children"}). False, with one logged
-// line, when the template or the component is missing; the caller keeps its defaults.
-bool ReadTemplateFields(const std::string& templateName, const char* componentType, engine::Json& fields);
+// folder ({"name", "components": [{"type", "fields"}], "children"}), as parsed once for that
+// folder: it stays valid while the game runs. Null, with one logged line, when the template or
+// the component is missing; the caller keeps its defaults.
+const engine::Json* TemplateFields(const std::string& templateName, const char* componentType);
 
 } // namespace progress

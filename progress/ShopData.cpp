@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 
 namespace progress {
 
@@ -71,12 +72,10 @@ template <class E> void ReadEnum(const engine::Json& obj, const char* key, E& fi
     field = static_cast<E>(value);
 }
 
-void LoadTemplate() {
-    auto loaded = std::make_unique<ShopData>();
-    engine::Json fields;
-    ReadTemplateFields(TEMPLATE_NAME, "ShopData", fields);
-    ReadTruncatedInt(fields, "minGemsPerLevel", loaded->minGemsPerLevel);
-    ReadTruncatedInt(fields, "maxGemsPerFinishedLevel", loaded->maxGemsPerFinishedLevel);
+ShopData BuildTemplate(const engine::Json& fields) {
+    ShopData loaded;
+    ReadTruncatedInt(fields, "minGemsPerLevel", loaded.minGemsPerLevel);
+    ReadTruncatedInt(fields, "maxGemsPerFinishedLevel", loaded.maxGemsPerFinishedLevel);
     for (const engine::Json& row : fields.value("items", engine::Json::array())) {
         ItemData item;
         ReadEnum(row, "item", item.item);
@@ -87,7 +86,7 @@ void LoadTemplate() {
         engine::ReadField(row, "showEvenIfHaveNone", item.showEvenIfHaveNone);
         engine::ReadField(row, "isInGameSpell", item.isInGameSpell);
         ReadEnum(row, "raceType", item.raceType);
-        loaded->items.push_back(std::move(item));
+        loaded.items.push_back(std::move(item));
     }
     for (const engine::Json& row : fields.value("purchaseData", engine::Json::array())) {
         PurchaseData offer;
@@ -106,9 +105,20 @@ void LoadTemplate() {
             ReadTruncatedInt(pack, "count", entry.count);
             offer.itemPackData.push_back(entry);
         }
-        loaded->purchaseData.push_back(std::move(offer));
+        loaded.purchaseData.push_back(std::move(offer));
     }
-    ShopData::data = std::move(loaded);
+    return loaded;
+}
+
+// Every fresh shop state (a reset, each test, each fuzz input) starts from the template's
+// tables; they are built once per parsed template (which lives as long as the game) and copied.
+void LoadTemplate() {
+    static std::map<const engine::Json*, ShopData> built;
+    static const engine::Json NONE = engine::Json::object();
+    const engine::Json* fields = TemplateFields(TEMPLATE_NAME, "ShopData");
+    auto found = built.find(fields);
+    if (found == built.end()) found = built.emplace(fields, BuildTemplate(fields ? *fields : NONE)).first;
+    ShopData::data = std::make_unique<ShopData>(found->second);
 }
 
 void ReadOrders() {

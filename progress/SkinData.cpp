@@ -49,8 +49,9 @@ void ReadNames(const engine::Json& fields, const char* key, std::vector<std::str
 }
 
 std::shared_ptr<const Skin> ReadSkin(const std::string& assetName) {
-    engine::Json fields;
-    if (!ReadTemplateFields(std::string(SkinData::SKINS_FOLDER) + "/" + assetName, "Skin", fields)) return nullptr;
+    const engine::Json* found = TemplateFields(std::string(SkinData::SKINS_FOLDER) + "/" + assetName, "Skin");
+    if (!found) return nullptr;
+    const engine::Json& fields = *found;
     auto skin = std::make_shared<Skin>();
     skin->name = assetName;
     std::optional<SkinUnit> unit = ReadSkinUnit(fields.value("unit", engine::Json()));
@@ -127,8 +128,9 @@ bool IsFree(const Skin& skin) { return skin.cost <= 0; }
 void SkinData::Load() {
     if (data) return;
     auto loaded = std::make_unique<SkinData>();
-    engine::Json fields;
-    if (Content() && Content()->Exists(TEMPLATE_NAME)) ReadTemplateFields(TEMPLATE_NAME, "SkinData", fields);
+    static const engine::Json NONE = engine::Json::object();
+    const engine::Json* found = Content() && Content()->Exists(TEMPLATE_NAME) ? TemplateFields(TEMPLATE_NAME, "SkinData") : nullptr;
+    const engine::Json& fields = found ? *found : NONE;
     engine::ReadField(fields, "skeletonData", loaded->skeletonData);
     for (SkinList& list : skinsForUnit) list.clear();
     if (Content()) {
