@@ -37,7 +37,8 @@ for target in "${targets[@]}"; do
     tail -n 40 "$build/fuzz-$target.log" >&2
     status=1
   fi
-  grep -E "^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)|cov: " "$build/fuzz-$target.log" | tail -n 4 || true
+  # The last coverage line (edges reached) and the totals.
+  grep -E "DONE +cov: |^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)" "$build/fuzz-$target.log" || true
   rm -rf "$scratch"
 done
 exit $status

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  # The hostile-input test edits a level copy with it.
+  python3
   # CI's sanitizer build and the fuzz targets: Clang, its sanitizer and libFuzzer runtimes,
   # and the symbolizer that turns their reports into file:line.
   clang libclang-rt-14-dev llvm
