@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Graphic.h"
+#include "menus/RewardEffects.h"
 #include "progress/CampaignData.h"
 
 #include <cctype>
@@ -91,6 +92,12 @@ void WinMenu::Fill(const battle::WinScreenContent& content) {
             ShowTerm(*winMessageText, content.messageKey);
         }
     }
+}
+
+void WinMenu::OnDisable() {
+    // The star popup is drawn over the win screen: it leaves with it, so it never covers
+    // the unlocked units that come next.
+    menus::AwardStarsPopup::Remove();
 }
 
 void WinMenu::Update() {

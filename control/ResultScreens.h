@@ -26,6 +26,8 @@ public:
     engine::Handle<engine::Object> tournamentModeProfiles, endlessBackground, standardBackground;
 
     void Configure(const engine::Fields& fields) override;
+    // Takes the star popup down with the screen.
+    void OnDisable() override;
     // Enter or Escape continues.
     void Update() override;
     // "Continue" and "Restart" from the buttons.

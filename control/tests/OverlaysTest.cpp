@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "menus/BattleOffers.h"
+#include "menus/RewardEffects.h"
 #include "progress/AudioSettings.h"
 #include "progress/ProgressServices.h"
 
@@ -326,6 +327,24 @@ TEST_F(OverlaysTest, UnitsOfferShowsItsKindAndGrantsPastThePopulationLimit) {
     EXPECT_EQ(h.player().units.size(), before + 3);
     EXPECT_FALSE(h.hud().addMoreUnitScreen->activeSelf());
     EXPECT_EQ(h.engine->time().timeScale, 1.0f);
+}
+
+} // namespace
+} // namespace control::testing
+
+namespace control::testing {
+namespace {
+
+// The star popup sits over the win screen and goes with it: Continue shows the unlocked
+// units with nothing on top of them.
+TEST_F(OverlaysTest, TheStarPopupLeavesWithTheWinScreen) {
+    h.hud().winScreen->SetActive(true);
+    menus::AwardStarsPopup::Init(*h.engine, 3, 2);
+    h.Frames(2);
+    ASSERT_NE(menus::AwardStarsPopup::instance, nullptr);
+    h.hud().winScreen->SetActive(false);
+    h.Frames(1);
+    EXPECT_EQ(menus::AwardStarsPopup::instance, nullptr);
 }
 
 } // namespace

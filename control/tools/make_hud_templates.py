@@ -760,7 +760,7 @@ def offer_panel(path, title, term, body, buttons_y=34):
         node("Back", [fill(3), image([0.18, 0.13, 0.08, 1], radius=20, raycast=False)]),
         ribbon(title, term, [0.2, 0.45, 0.3, 1], width=460),
         *body,
-        node("Video", [at([0.5, 0], [220, 30], [0, 112], [0.5, 0])], [
+        node("Video", [at([0.5, 0], [220, 30], [0, 102], [0.5, 0])], [
             node("Label", [fill(), text("Watch a short video to get it", 18, [0.85, 0.75, 0.5, 1], bold=False,
                                         term="offer_watch_hint")])]),
         wide_button("Close", "No thanks", "offer_close", path, "CloseView", [-130, buttons_y], [0.36, 0.25, 0.14, 1],
@@ -777,7 +777,7 @@ def get_more_gold():
         node("Coins", [at([0.5, 1], [150, 150], [0, -70], [0.5, 1]), image([0.3, 0.22, 0.1, 1], "CIRCLE", raycast=False)], [
             node("Glow", [fill(8), image([0.55, 0.42, 0.14, 1], "CIRCLE", raycast=False)]),
             node("Icon", [fill(24), icon("GOLD", GOLD, [0.85, 0.6, 0.1, 1])])]),
-        node("Amount", [at([0.5, 1], [400, 56], [0, -226], [0.5, 1])], [
+        node("Amount", [at([0.5, 1], [400, 52], [0, -214], [0.5, 1])], [
             node("Plus", [at([0.5, 0.5], [40, 50], [-70, 0]), text("+", 44, GOLD)]),
             node("Gold", [at([0.5, 0.5], [200, 56], [30, 0]), text("500", 46, GOLD)])]),
     ]
