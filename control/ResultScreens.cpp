@@ -210,7 +210,13 @@ void EndOfGameMenu::Configure(const engine::Fields& fields) {
 void EndOfGameMenu::Start() {
     engine().time().timeScale = 1.0f;
     progress::CampaignData::GetData();
-    if (difficlty) difficlty->SetText(progress::CampaignData::DifficultyToString(progress::CampaignData::difficulty));
+    if (difficlty) {
+        // The difficulty's name is also its term ("Normal", "Hard", "Insane").
+        const std::string name = progress::CampaignData::DifficultyToString(progress::CampaignData::difficulty);
+        auto* words = engine().Get<engine::Localization>();
+        const std::string shown = words ? words->GetTerm(name) : std::string();
+        difficlty->SetText(shown.empty() ? name : shown);
+    }
     if (timeToFinish) timeToFinish->SetText(FormatTime(progress::CampaignData::time));
     if (engine::Object* fade = engine().FindWithTag("Fade"))
         if (auto* f = fade->GetComponent<FadeOutIn>()) f->StartFadeOut();

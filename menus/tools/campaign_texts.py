@@ -105,4 +105,13 @@ TEXTS = {
     "list_hint": ("Drag or turn the wheel to browse · Left/Right · Enter: play · Tab: map",
                   "Листайте мышью или колесом · Влево/Вправо · Enter — в бой · Tab: карта",
                   "拖动或滚动滚轮浏览 · 左/右 · 回车开始 · Tab：地图"),
+    # the end of the campaign
+    "end_title": ("The campaign is won!", "Кампания выиграна!", "战役胜利！"),
+    "end_message": ("The enemy's last statue has fallen. The land is yours.",
+                    "Пала последняя статуя врага. Эта земля — ваша.", "敌人的最后一座雕像已经倒下。这片土地属于你了。"),
+    "end_difficulty": ("Difficulty", "Сложность", "难度"),
+    "end_time": ("Time", "Время", "用时"),
+    "end_main_menu": ("Main menu", "Главное меню", "主菜单"),
+    "end_map": ("Map", "Карта", "地图"),
+    "end_keys": ("Esc: main menu", "Esc: главное меню", "Esc：主菜单"),
 }

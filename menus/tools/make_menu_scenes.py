@@ -422,6 +422,43 @@ def map_prefabs():
     }
 
 
+# ---- the end of the campaign ---------------------------------------------------------------
+
+def end_of_game_scene():
+    """After the last level: the campaign won, on which difficulty and in how long; back to the
+    main menu or to the map (whose bonus levels are now open)."""
+    def row(name, y, label, term, value_path_name):
+        return node(name, [at([0.5, 1], [460, 56], [0, y], [0.5, 1]), image([0.1, 0.07, 0.05, 0.6], radius=12,
+                                                                            raycast=False)], [
+            node("Label", [rect([0, 0], [0.5, 1], [0, 0.5], [-20, 0], [20, 0]),
+                           text(label, 24, PARCHMENT, "MIDDLE_LEFT", bold=False, term=term)]),
+            node(value_path_name, [rect([0.5, 0], [1, 1], [1, 0.5], [-20, 0], [-20, 0]), text("", 30, GOLD, "MIDDLE_RIGHT")]),
+        ])
+    panel = framed("Panel", at([0.5, 0.5], [640, 470], [0, -20]), [
+        node("Crown", [at([0.5, 1], [120, 120], [0, 70], [0.5, 1]), image([0.35, 0.05, 0.04, 1], "CIRCLE", raycast=False)], [
+            node("Icon", [fill(20), image(WHITE, sprite="Achievements/FINISH_NORMAL", raycast=False)])]),
+        node("Title", [rect([0, 1], [1, 1], [0.5, 1], [-40, 60], [0, -64]),
+                       text("The campaign is won!", 44, GOLD, term="end_title")]),
+        node("Message", [rect([0, 1], [1, 1], [0.5, 1], [-60, 64], [0, -128]),
+                         text("The enemy's last statue has fallen. The land is yours.", 22, PARCHMENT, bold=False,
+                              term="end_message")]),
+        row("Difficulty", -210, "Difficulty", "end_difficulty", "Value"),
+        row("Time", -276, "Time", "end_time", "Value"),
+        big_button("MainMenu", "Main menu", "end_main_menu", "/EndOfGame", "BackToMainMenu", [250, 60], [-140, 40],
+                   anchor=(0.5, 0), iconName="CLOSE"),
+        big_button("Map", "Map", "end_map", "/EndOfGame", "BackToMap", [250, 60], [140, 40], GREEN, anchor=(0.5, 0),
+                   iconName="PLAY"),
+    ], color=DARK, radius=22)
+    next(c for c in panel["children"] if c["name"] == "Message")["components"][1]["fields"]["wrap"] = True
+    for b in panel["children"][-2:]:
+        b["components"][0]["fields"]["pivot"] = [0.5, 0]
+    keys = node("Keys", [rect([0, 0], [1, 0], [0.5, 0.5], [0, 30], [0, 26]),
+                         text("Esc: main menu", 20, TITLE_INK, bold=False, term="end_keys")])
+    veil = node("Veil", [fill(), image([0.98, 0.85, 0.65, 0.35], "RECTANGLE", raycast=False)])
+    menu = {"type": "EndOfGameMenu", "fields": {"timeToFinish": "Panel/Time/Value", "difficlty": "Panel/Difficulty/Value"}}
+    return {"name": "EndOfGameScene", "objects": backdrop() + [canvas([veil, panel, keys], "EndOfGame", comps=[menu])]}
+
+
 # ---- reward flights and the star popup ------------------------------------------------------
 
 def effect_canvas(name, order, comps, children):
@@ -580,3 +617,4 @@ if __name__ == "__main__":
     write_json(scene_path("StartScene"), start_scene())
     write_json(scene_path("CampaignScene"), campaign_scene())
     write_json(scene_path("AchievementsScene"), achievements_scene())
+    write_json(scene_path("EndOfGameScene"), end_of_game_scene())
