@@ -5,6 +5,7 @@
 #include "menus/BattleOffers.h"
 #include "menus/CampaignLevelView.h"
 #include "menus/CampaignMenu.h"
+#include "menus/EndlessVorlsMenu.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
@@ -19,6 +20,8 @@ void RegisterComponents() {
     registry.Register<SaveSlot>("SaveSlot");
     registry.Register<MainMenu>("MainMenu");
     registry.Register<CampaignMenu>("CampaignMenu");
+    registry.Register<EndlessVorlsMenu>("EndlessVorlsMenu");
+    registry.Register<EndOfVorlsMenu>("EndOfVorlsMenu");
     registry.Register<MapMenu>("MapMenu");
     registry.Register<CampaignLevelView>("CampaignLevelView");
     registry.Register<CampaignLevelItem>("CampaignLevelItem");

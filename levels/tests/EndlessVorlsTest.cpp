@@ -79,6 +79,8 @@ TEST_F(EndlessVorlsTest, TheFirstNightBringsTheFixedPartyAndTheFallenMage) {
     }
     EXPECT_EQ(player.CountUnits(T::ZORCANTH), 0) << "the fallen mage is scenery, not a member";
     EXPECT_EQ(player.gold, 500);
+    // The sign used to show the stored 0-based day ("(Night 0)") under a scroll saying night 1.
+    EXPECT_EQ(h.level<EndlessVorls>().signText, "(Night 1)");
 }
 
 TEST_F(EndlessVorlsTest, BudgetsStayInTheirBoundsByNight) {
@@ -153,19 +155,24 @@ TEST_F(EndlessVorlsTest, EveryScheduledSpawnFallsInsideTheWindow) {
 // A statue falling in the night's last seconds (or the 2-s wait) used to still store the
 // night as survived, raise the night and write the survivors.
 TEST_F(EndlessVorlsTest, ALostNightIsNeverRecordedAsSurvived) {
+    D::SetDifficulty(progress::Difficulty::HARD);
     EndlessVorls& level = Night();
     level.stepTime = level.nightTime + 1.0f;
     h.Frames(2);
     ASSERT_EQ(level.StepName(), "StateNightOver");
     h.player().statue->Damage(1e9f, 1, nullptr, false, true, units::DamageKind::NORMAL);
-    h.Frames(200);
+    h.Frames(150); // past the 2-s wait, short of the 3-s defeat call
+    ASSERT_NE(h.controller(), nullptr);
     EXPECT_EQ(h.controller()->winningTeam, &h.computer());
     EXPECT_EQ(level.StepName(), "StateNightOver") << "the steps stop once decided";
-    EXPECT_FALSE(level.nightSaved);
     level.EndNightAndSaveSurvivors();
     EXPECT_FALSE(level.nightSaved);
-    EXPECT_EQ(storePrefs.GetInt(D::CURRENT_DAY, 0), 0);
+    EXPECT_EQ(D::CurrentDay(), 0);
     EXPECT_FALSE(storePrefs.HasKey(D::UNITS));
+    // The defeat ends the run: the end-of-run screen over a new NORMAL run.
+    ASSERT_TRUE(h.RunUntil([&] { return h.engine->scenes().activeSceneName() == "EndOfVorlsScene"; }, 10.0f));
+    EXPECT_EQ(D::Difficulty(), progress::Difficulty::NORMAL);
+    EXPECT_EQ(D::daysSurvivedInLastRun, 1);
 }
 
 TEST_F(EndlessVorlsTest, AWonNightStoresTheLivingAndRefundsTheQueueAsCharged) {

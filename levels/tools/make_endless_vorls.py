@@ -101,7 +101,7 @@ def dead_wood():
         for c in child.get("components", []):
             if c["type"] == "ShapeRenderer":
                 col = c["fields"]["color"]
-                c["fields"]["color"] = [round(col[0] * 0.45, 3), round(col[1] * 0.45, 3), round(col[2] * 0.55, 3), col[3]]
+                c["fields"]["color"] = [round(col[0] * 0.3, 3), round(col[1] * 0.32, 3), round(col[2] * 0.45, 3), col[3]]
     trees = []
     for i in range(16):
         x = -32 + i * 4.1 + rng.uniform(-1, 1)
@@ -128,7 +128,7 @@ def graveyard():
         for c in child.get("components", []):
             if c["type"] == "ShapeRenderer":
                 col = c["fields"]["color"]
-                c["fields"]["color"] = [round(col[0] * 0.7, 3), round(col[1] * 0.62, 3), round(col[2] * 0.7, 3), col[3]]
+                c["fields"]["color"] = [round(col[0] * 0.42, 3), round(col[1] * 0.42, 3), round(col[2] * 0.55, 3), col[3]]
     stones = []
     for i in range(14):
         x = -29 + i * 4.3 + rng.uniform(-1.2, 1.2)
@@ -162,9 +162,9 @@ def graveyard():
     for i in range(16):
         x = -32 + i * 4.2
         rain.append({"name": f"Drops{i}", "position": [x, 7.5, 0], "components": [{"type": "ParticleSystem", "fields": {
-            "sortingLayer": "Effects", "orderInLayer": 30, "rate": 18, "lifetime": 1.1, "startSpeedMin": 10, "startSpeedMax": 12,
-            "direction": -100, "spread": 22, "gravity": [0, -4], "startSize": 0.035, "endSize": 0.03,
-            "startColor": [0.75, 0.8, 0.95, 0.55], "endColor": [0.7, 0.75, 0.9, 0.35], "maxParticles": 40}}]})
+            "sortingLayer": "Effects", "orderInLayer": 30, "rate": 34, "lifetime": 1.1, "startSpeedMin": 10, "startSpeedMax": 12,
+            "direction": -100, "spread": 22, "gravity": [0, -4], "startSize": 0.055, "endSize": 0.045,
+            "startColor": [0.8, 0.85, 1.0, 0.75], "endColor": [0.7, 0.75, 0.9, 0.5], "maxParticles": 60}}]})
     out.setdefault("children", []).extend(stones + [sign, {"name": "Rain", "components": [{"type": "Rain"}], "children": rain}])
     return out
 

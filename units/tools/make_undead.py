@@ -251,7 +251,7 @@ BASE = {"population": 1, "formationGroup": "VORLS", "cost": 0, "buildTime": 1, "
         "crawlStandAnimations": ["Zombie-Crawl-Stand"], "runScalingFactor": 0.03, "crawlScalingFactor": 0.05, "crawlPower": 18,
         "headShotDeathAnimations": ["Zombie-Death"], "headShotFrontDeathAnimation": "Zombie-Death",
         "headShotSpearDeathAnimations": ["Zombie-Death"], "headShotSpearFrontDeathAnimation": "Zombie-Death",
-        "unitSelectedAnimation": "Zombie-Stand", "deathSound": "Death", "painSound": "Pain",
+        "unitSelectedAnimation": "Zombie-Stand", "deathSound": "VorlsDeath", "painSound": "VorlsHit",
         "impactSound": "ImpactFlesh", "strikeSound": "StrikeGeneric", "spawnSound": "", "healthBarHeadOffset": 0.1}
 KINDS = [
     # name, type, skin, scale, fields
