@@ -547,12 +547,13 @@ def achievements_scene():
 
 
 def achievement_popup():
+    # Below the battle HUD's top band, so the unit buttons stay in sight while it shows.
     slide = {"type": "Animator", "fields": {
         "defaultState": "In", "updateMode": "UNSCALED_TIME",
         "states": [{"name": "In", "length": 0.3, "next": "Shown", "tracks": [
-            {"target": ".", "property": "POSITION", "keys": [[0, 0, 120], [0.3, 0, -16]]}]},
+            {"target": ".", "property": "POSITION", "keys": [[0, 0, 120], [0.3, 0, -138]]}]},
             {"name": "Shown", "length": 1, "loop": True, "tracks": []}]}}
-    panel = framed("Panel", at([0.5, 1], [560, 104], [0, -16], [0.5, 1]), [
+    panel = framed("Panel", at([0.5, 1], [560, 104], [0, -138], [0.5, 1]), [
         node("Picture", [at([0, 0.5], [80, 80], [12, 0], [0, 0.5]), image(WHITE, "CIRCLE", raycast=False)]),
         node("Unlocked", [rect([0, 1], [1, 1], [0, 1], [-120, 24], [106, -8]),
                           text("Achievement unlocked!", 17, [0.85, 0.75, 0.5, 1], "MIDDLE_LEFT", bold=False,
