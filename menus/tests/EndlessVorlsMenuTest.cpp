@@ -1,0 +1,142 @@
+// The survival menu's continue, back and new-run paths, and the end-of-run line.
+#include "menus/EndlessVorlsMenu.h"
+
+#include "battle/GameController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Graphic.h"
+#include "levels/EndlessVorlsData.h"
+#include "menus/LoadingScreen.h"
+#include "menus/MenusComponents.h"
+#include "progress/Achievements.h"
+#include "progress/CampaignData.h"
+#include "progress/ProgressServices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace menus {
+namespace {
+
+namespace fs = std::filesystem;
+using levels::EndlessVorlsData;
+using progress::CampaignData;
+using progress::Difficulty;
+
+class EndlessVorlsMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterComponents();
+        LoadingScreen::ResetForTests();
+        CampaignData::ResetForTests();
+        progress::Achievements::ResetForTests();
+        root = fs::temp_directory_path() / ("survival-menu-test-" + std::to_string(::getpid()));
+        fs::create_directories(root / "Scenes");
+        for (const char* scene : {"StartScene", "GameScene", "EndlessVorlsScene"})
+            std::ofstream(root / "Scenes" / (std::string(scene) + ".json")) << R"({"objects": []})";
+        progress::SetPlayerPrefs(&prefs);
+        e = std::make_unique<engine::Engine>(engine::ContentStore(root));
+    }
+    void TearDown() override {
+        e.reset();
+        LoadingScreen::ResetForTests();
+        CampaignData::ResetForTests();
+        progress::Achievements::ResetForTests();
+        progress::SetPlayerPrefs(nullptr);
+        fs::remove_all(root);
+    }
+    EndlessVorlsMenu* BuildMenu() {
+        engine::Object* o = e->CreateObject("EndlessVorlsMenu");
+        menu = o->AddComponent<EndlessVorlsMenu>();
+        menu->continueButton = e->CreateObject("Continue");
+        menu->areYouSure = e->CreateObject("AreYouSure");
+        menu->difficultySelectMenu = e->CreateObject("Difficulty");
+        engine::Object* line = e->CreateObject("DayLine");
+        engine::Object* day = e->CreateObject("Day");
+        day->SetParent(line, false);
+        menu->currentDayText = day->AddComponent<engine::Text>();
+        e->Frame(0.02f);
+        return menu;
+    }
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.02f) e->Frame(0.02f);
+    }
+    fs::path root;
+    engine::PlayerPrefs prefs;
+    std::unique_ptr<engine::Engine> e;
+    EndlessVorlsMenu* menu = nullptr;
+};
+
+TEST_F(EndlessVorlsMenuTest, WithoutARunThereIsNothingToContinueAndNewRunAsksTheDifficulty) {
+    BuildMenu();
+    EXPECT_FALSE(menu->continueButton->activeSelf());
+    EXPECT_FALSE(menu->currentDayText->object().parent()->activeSelf());
+    menu->ReceiveMessage("NewGameButton", "");
+    EXPECT_TRUE(menu->difficultySelectMenu->activeSelf());
+    EXPECT_FALSE(menu->areYouSure->activeSelf());
+    menu->MainMenuButton();
+    EXPECT_FALSE(menu->difficultySelectMenu->activeSelf()) << "back closes the open choice first";
+    Run(0.5f);
+    EXPECT_EQ(e->scenes().activeSceneName(), "") << "and stays on the menu";
+    menu->MainMenuButton();
+    Run(0.5f);
+    EXPECT_EQ(e->scenes().activeSceneName(), "StartScene");
+}
+
+TEST_F(EndlessVorlsMenuTest, ARunInProgressShowsItsNightAndAsksBeforeItIsAbandoned) {
+    EndlessVorlsData::SetCurrentDay(4);
+    EndlessVorlsData::SetBestDaysSurvived(2);
+    BuildMenu();
+    EXPECT_TRUE(menu->continueButton->activeSelf());
+    EXPECT_EQ(menu->currentDayText->text, "(Night 5)");
+    menu->ReceiveMessage("NewGameButton", "");
+    EXPECT_TRUE(menu->areYouSure->activeSelf());
+    menu->ReceiveMessage("StartNewGame", "");
+    EXPECT_TRUE(menu->difficultySelectMenu->activeSelf());
+    battle::GameController::GameLevel = "unchanged";
+    menu->ReceiveMessage("StartNewEndlessVorlsWithDifficulty", "2");
+    Run(0.5f);
+    EXPECT_EQ(e->scenes().activeSceneName(), "GameScene");
+    EXPECT_EQ(battle::GameController::GameLevel, "EndlessVorls");
+    EXPECT_EQ(EndlessVorlsData::CurrentDay(), 0);
+    EXPECT_EQ(EndlessVorlsData::Difficulty(), Difficulty::INSANE);
+    EXPECT_EQ(EndlessVorlsData::BestDaysSurvived(), 5) << "the abandoned run's nights beat the best";
+}
+
+TEST_F(EndlessVorlsMenuTest, ContinueStartsTheNextNightOnTheRunsSlot) {
+    struct Case {
+        const char* name;
+        int day;
+        int bound;
+        Difficulty stored;
+    } cases[] = {{"a run in progress keeps its difficulty", 3, 1, Difficulty::HARD},
+                 {"no run yet starts one at Normal", 0, 1, Difficulty::NORMAL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        prefs.DeleteAll();
+        SetUp();
+        EndlessVorlsData::SetCurrentDay(c.day);
+        EndlessVorlsData::SetDifficulty(static_cast<Difficulty>(c.bound));
+        BuildMenu();
+        menu->ContinueButton();
+        Run(0.5f);
+        EXPECT_TRUE(CampaignData::IsInEndlessVorlsMode());
+        EXPECT_EQ(e->scenes().activeSceneName(), "GameScene");
+        EXPECT_EQ(battle::GameController::GameLevel, "EndlessVorls");
+        EXPECT_EQ(EndlessVorlsData::Difficulty(), c.stored);
+    }
+}
+
+TEST_F(EndlessVorlsMenuTest, ABoundDifficultyOutsideTheThreeStartsANormalRun) {
+    BuildMenu();
+    menu->StartNewEndlessVorlsWithDifficulty(7);
+    EXPECT_EQ(EndlessVorlsData::Difficulty(), Difficulty::NORMAL);
+}
+
+} // namespace
+} // namespace menus
