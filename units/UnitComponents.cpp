@@ -5,6 +5,7 @@
 #include "units/Arrow.h"
 #include "units/Barricade.h"
 #include "units/Brantor.h"
+#include "units/ConversionChannel.h"
 #include "units/Giant.h"
 #include "units/HitFeedback.h"
 #include "units/Mine.h"
@@ -34,6 +35,7 @@ void RegisterComponents() {
     r.Register<Giant>("Giant");
     r.Register<GiantBoss>("GiantBoss");
     r.Register<Zombie>("Zombie");
+    r.Register<ConversionChannel>("ConversionChannel");
     r.Register<Zorcanth>("Zorcanth");
     r.Register<Velith>("Velith");
     r.Register<Minion>("Minion");

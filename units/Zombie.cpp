@@ -135,6 +135,7 @@ bool Zombie::CanAttack() {
         float wait = summonCooldown + p * (summonMinCooldown - summonCooldown);
         if (Now() - lastSummonTime <= wait) return false;
     }
+    if (IsChannelingConversion()) return false;
     return Unit::CanAttack();
 }
 
@@ -183,6 +184,10 @@ void Zombie::Hit() {
     }
     if (hasThrown) return;
     hasThrown = true;
+    if (isAbleToConvert && Now() - lastConvertEndTime > convertCooldown) {
+        StartConversion();
+        return;
+    }
     if (isSummoner) SummonRiser();
     else LaunchProjectile();
 }
@@ -204,6 +209,10 @@ void Zombie::FixedUpdate() {
 }
 
 void Zombie::Update() {
+    if (ConversionChannel* c = conversion.get(); c && !c->IsChanneling()) {
+        conversion = {};
+        lastConvertEndTime = Now();
+    }
     if (health > 0.0f && CanGiantQethSummon() && engine().time().timeScale != 0.0f) {
         PlayAnimation(zombieThrowAnimation, false, 1.0f, 0, false);
         lastSummonTime = Now();
@@ -240,6 +249,7 @@ void Zombie::Damage(float amount, float direction, Unit* attacker, bool headShot
 }
 
 void Zombie::Kill(bool headShot, int direction, bool spearHeadShot) {
+    if (ConversionChannel* c = conversion.get()) c->ChannelFinish();
     if (isInCrawlMode || headShot || spearHeadShot || !isAbleToCrawl) {
         GameController* gc = GameController::instance;
         if (gc && InSurvival() && team && team == gc->enemyTeam.get()) gc->services.progress->CountUndeadKill();
@@ -269,6 +279,18 @@ void Zombie::SummonRiser() {
         ++summonCount;
         lastSummonTime = Now();
     }
+}
+
+void Zombie::StartConversion() {
+    Unit* target = ai ? ai->target : nullptr;
+    if (!target || target->type == Type::STATUE) return;
+    // A build without the effect converts nobody rather than reading a missing object.
+    if (!battle::GamePool::HasEffect(engine(), "ConversionChannel")) return;
+    engine::Object* o = battle::GamePool::GetEffect(engine(), "ConversionChannel");
+    ConversionChannel* channel = o ? o->GetComponent<ConversionChannel>() : nullptr;
+    if (!channel) return;
+    channel->ChannelStart(this, target);
+    conversion = engine::Handle<ConversionChannel>(channel);
 }
 
 void Zombie::KnockBackAroundRise() {

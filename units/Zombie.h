@@ -3,6 +3,8 @@
 // do: rise out of the ground, fall into a crawl instead of dying, pounce, throw guts, summon
 // risers, the stone giants' knock-up and quake blows and the giant summoner's own summons.
 // Undead are driven by UndeadAI and counted as survival kills when they fall.
+#include "engine/core/Handle.h"
+#include "units/ConversionChannel.h"
 #include "units/Unit.h"
 
 #include <string>
@@ -54,6 +56,8 @@ public:
     void KnockBackAroundRise();
     void EnterCrawlMode();
     void SummonRiser();
+    void StartConversion();
+    bool IsChannelingConversion() const { return conversion.get() != nullptr; }
     void LaunchProjectile();
     // The launch angle of guts in degrees, before the small random spread: 45 up in the faced
     // direction without a target (a thrower whose target died mid-throw), else the flat
@@ -99,6 +103,7 @@ public:
     bool isAbleToConvert = false;
     float convertCooldown = 10.0f;
     float lastConvertEndTime = 0.0f;
+    engine::Handle<ConversionChannel> conversion;
     int summonRampCount = 20;
     int summonCount = 0;
     float lastSummonTime = 0.0f;

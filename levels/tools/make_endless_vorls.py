@@ -213,7 +213,22 @@ def dirt_rise():
         {"type": "SetInActiveAfterTime", "fields": {"secondsToWait": 1.4}}]}
 
 
+def conversion_channel():
+    # A pale wisp with a trailing glow that drifts to its victim and sits on its head.
+    return {"name": "ConversionChannel", "components": [
+        {"type": "ConversionChannel", "fields": {"repeatMoveRate": 1, "convertTimeLimit": 5}}],
+        "children": [
+            shape("Glow", "circle", [0.55, 0.95, 0.75, 0.25], 0, [0, 0.1, 0], layer="Effects", radius=0.32),
+            shape("Wisp", "circle", [0.75, 1.0, 0.85, 0.75], 1, [0, 0.1, 0], layer="Effects", radius=0.15),
+            shape("Eyes", "rectangle", [0.1, 0.2, 0.15, 0.9], 2, [0, 0.14, 0], layer="Effects", size=[0.12, 0.03]),
+            {"name": "Trail", "components": [{"type": "ParticleSystem", "fields": {
+                "sortingLayer": "Effects", "rate": 30, "lifetime": 0.6, "startSpeedMin": 0.2, "startSpeedMax": 0.6,
+                "direction": 90, "spread": 70, "gravity": [0, 0.6], "startSize": 0.12, "endSize": 0.02,
+                "startColor": [0.6, 1.0, 0.8, 0.6], "endColor": [0.5, 0.9, 0.8, 0], "maxParticles": 40}}]}]}
+
+
 if __name__ == "__main__":
+    write("Effects/ConversionChannel.json", conversion_channel())
     write("Levels/EndlessVorls.json", level())
     write("Prefab/Battlefield/NightSky.json", night_sky())
     write("Prefab/Battlefield/DeadWood.json", dead_wood())

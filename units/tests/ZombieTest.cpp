@@ -126,3 +126,43 @@ TEST(ZombieTest, GutsWithoutATargetGoUpInTheFacedDirection) {
 
 } // namespace
 } // namespace units
+
+namespace units {
+namespace {
+
+TEST(ConversionChannelTest, AQethReachesItsVictimAndHoldsItUntilEitherFalls) {
+    struct Case {
+        const char* name;
+        int ending; // 0: the hold runs out, 1: the victim dies, 2: the Qeth dies
+    } cases[] = {{"held for its time", 0}, {"the victim dies", 1}, {"the Qeth dies", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Field f;
+        Zombie* qeth = f.Spawn(f.h->computer(), UnitType::ZOMBIE_QETH, 3.0f);
+        Unit* victim = f.h->player().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+        victim->SetPosition({0.0f, -3.5f, 0.0f});
+        victim->ai.reset();
+        qeth->ai = std::make_unique<ai::UnitAI>(qeth);
+        qeth->ai->target = victim;
+        f.h->Frames(130);
+        qeth->StartConversion();
+        ASSERT_TRUE(qeth->IsChannelingConversion());
+        EXPECT_FALSE(qeth->CanAttack()) << "a channelling Qeth does not attack";
+        float started = f.h->engine->time().time;
+        for (int i = 0; i < 600 && !victim->IsBeingReaped(); ++i) f.h->Frames(1);
+        float took = f.h->engine->time().time - started;
+        EXPECT_TRUE(victim->IsBeingReaped());
+        EXPECT_NEAR(took, 3.0f, 0.6f) << "about 3 s for 3 units at 1 unit a second";
+        if (c.ending == 1) victim->Kill(false, 1, false);
+        if (c.ending == 2) qeth->Kill(true, 1, false);
+        f.h->Frames(c.ending == 0 ? 60 * 5 + 30 : 2);
+        EXPECT_FALSE(victim->IsBeingReaped() && !victim->IsDead()) << "a living victim is released";
+        if (c.ending != 2) {
+            EXPECT_FALSE(qeth->IsChannelingConversion());
+            EXPECT_GT(qeth->lastConvertEndTime, 0.0f);
+        }
+    }
+}
+
+} // namespace
+} // namespace units
