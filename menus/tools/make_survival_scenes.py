@@ -50,8 +50,9 @@ TEXTS = {
 }
 
 
-def backdrop():
-    """A night over the graveyard: sky, moon and hills, behind the menus."""
+def backdrop(dawn=False):
+    """A night over the graveyard: sky, moon and hills, behind the menus; with the dawn, the
+    sun's glow rises behind the hills."""
     sky = node("Sky", [fill(), image(NIGHT, "RECTANGLE", raycast=False)])
     glow = node("MoonGlow", [at([1, 1], [300, 300], [-150, -130]), image([0.8, 0.85, 1, 0.12], "CIRCLE", raycast=False)])
     moon = node("Moon", [at([1, 1], [140, 140], [-150, -130]), image(MOON, "CIRCLE", raycast=False)])
@@ -63,7 +64,9 @@ def backdrop():
     stars = [node(f"Star{i}", [at([0, 1], [s, s], [x, -y]), image([1, 1, 0.9, 0.8], "CIRCLE", raycast=False)])
              for i, (x, y, s) in enumerate([(80, 60, 4), (190, 130, 3), (330, 40, 5), (470, 100, 3), (600, 50, 4), (720, 150, 3),
                                              (850, 70, 4), (130, 220, 3), (560, 230, 3), (400, 190, 4), (760, 250, 3)])]
-    return [sky, glow, moon, mare] + stars + [hills, ground] + stones
+    sun = [node("Dawn", [at([0.5, 0], [760, 520], [0, -120], [0.5, 0]), image([0.85, 0.45, 0.3, 0.35], "CIRCLE", raycast=False)]),
+           node("Sun", [at([0.5, 0], [300, 300], [0, -40], [0.5, 0]), image([1.0, 0.72, 0.35, 1], "CIRCLE", raycast=False)])] if dawn else []
+    return [sky, glow, moon, mare] + stars + sun + [hills, ground] + stones
 
 
 def dialog(name, children, size):
@@ -136,9 +139,8 @@ def end_of_vorls_scene():
     def source(name, clip, loop):
         return {"name": name, "components": [{"type": "AudioSource", "fields": {
             "clip": clip, "loop": loop, "playOnAwake": False, "output": "MUSIC", "volume": 0.7, "priority": 0}}]}
-    sun = node("Sunrise", [at([0.5, 0], [520, 520], [0, -200], [0.5, 0]), image([1.0, 0.62, 0.3, 0.5], "CIRCLE", raycast=False)])
     screen = [
-        node("Veil", [fill(), image([0.05, 0.04, 0.08, 0.55], "RECTANGLE", raycast=False)]),
+        node("Veil", [fill(), image([0.05, 0.04, 0.08, 0.25], "RECTANGLE", raycast=False)]),
         node("Skull", [at([0.5, 0.5], [140, 140], [0, 150]), icon("BRANTOR", [0.85, 0.85, 0.8, 1], WOOD)]),
         node("Shadow", [at([0.5, 0.5], [1100, 120], [3, -3]), text("You have survived for 1 nights!", 56, [0, 0, 0, 0.5])]),
         node("EndText", [at([0.5, 0.5], [1100, 120], [0, 0]), text("You have survived for 1 nights!", 56, GOLD)]),
@@ -147,7 +149,7 @@ def end_of_vorls_scene():
     ]
     menu = {"type": "EndOfVorlsMenu", "fields": {"endOfVorlText": "EndText", "trumpet": "/Trumpet", "music": "/Music"}}
     return {"name": "EndOfVorlsScene", "objects": [source("Trumpet", "VorlsFanfare", False), source("Music", "MusicEndOfVorls", True),
-                                                   canvas(backdrop() + [sun], "Backdrop", order=-1),
+                                                   canvas(backdrop(dawn=True), "Backdrop", order=-1),
                                                    canvas(screen, "EndOfVorlsMenu", comps=[menu])]}
 
 
