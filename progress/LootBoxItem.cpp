@@ -9,6 +9,8 @@
 
 namespace progress {
 
+std::vector<LootBoxItem> LootBoxItem::items;
+
 namespace {
 
 constexpr int RARITY_SCALE = 3000;

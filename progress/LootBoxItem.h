@@ -31,7 +31,7 @@ struct LootBoxItem {
     static int RarityForCost(int cost);
 
     inline static bool initialised = false;
-    inline static std::vector<LootBoxItem> items;
+    static std::vector<LootBoxItem> items; // defined out of line: the type is complete only there
     inline static int totalRarity = 0;
 
     static void BuildLootTable();
