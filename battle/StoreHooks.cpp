@@ -1,5 +1,5 @@
 #include "battle/StoreHooks.h"
-
+#include "battle/GameController.h"
 #include "engine/data/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "progress/AchievementId.h"
@@ -31,6 +31,9 @@ bool CampaignProgressHooks::HasShownAttackTip() {
 
 void CampaignProgressHooks::SetShownAttackTip() {
     CampaignData::hasShownAttackTip = true;
+    // A battle that stores nothing (the command line's, without a slot) keeps the flag to itself.
+    const GameController* gc = GameController::instance;
+    if (gc && !gc->writesProgress) return;
     CampaignData::Save();
 }
 

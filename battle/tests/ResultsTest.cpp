@@ -223,10 +223,13 @@ TEST_F(ResultsTest, ADefeatQuitsToTheMapAndAWinWithoutASlotToTheMenu) {
         StartNamed(c.level, 2, R"({"level": 3})");
         if (c.commandLine) gc().writesProgress = false;
         EXPECT_FALSE(gc().writesProgress);
+        gc().services.progress->SetShownAttackTip();
         WinNow();
         EXPECT_EQ(hud->winFilled, 1) << "the results still show";
         EXPECT_EQ(LootBoxData::GetCurrentStars(), 0);
         EXPECT_EQ(progress::ShopData::gems, 0);
+        EXPECT_EQ(prefs->GetString("campaign0").find("\"hasShownAttackTip\":true"), std::string::npos)
+            << "a tip shown in such a battle is not written either";
         CampaignData::Load();
         EXPECT_EQ(CampaignData::level, 3);
         gc().ShowUnlockOrQuit();
