@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!runtime.Init(game::FirstScene(options), error)) {
         std::fprintf(stderr, "%s: %s\n", PROGRAM, error.c_str());
-        return 1;
+        return runtime.refusedOption() ? 2 : 1;
     }
     return runtime.Run();
 }

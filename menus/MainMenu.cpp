@@ -50,6 +50,7 @@ void MainMenu::Configure(const engine::Fields& fields) {
     skinButton = fields.ObjectRef("SkinButton");
     achievementsButton = fields.ObjectRef("AchievementsButton");
     guideButton = fields.ObjectRef("GuideButton");
+    languagePanel = fields.ObjectRef("languagePanel");
 }
 
 void MainMenu::Start() {
@@ -92,7 +93,7 @@ void MainMenu::Start() {
 
 void MainMenu::Update() {
     auto* input = engine().Get<engine::InputSystem>();
-    if (!input) return;
+    if (!input || (languagePanel && languagePanel->activeInHierarchy())) return;
     // The main menu is where the back key leaves the game; Enter is the big Play button.
     if (input->GetKeyDown(engine::Key::ESCAPE)) QuitButton();
     else if (input->GetKeyDown(engine::Key::ENTER) && MainView && MainView->activeInHierarchy() && playButton &&
@@ -112,12 +113,14 @@ void MainMenu::ReceiveMessage(std::string_view method, const std::string& argume
     else if (method == "SkinButton") SkinButton();
     else if (method == "AchievementsButton") AchievementsButton();
     else if (method == "GuideButton") GuideButton();
+    else if (method == "LanguageButton") LanguageButton();
     else if (method == "QuitButton") QuitButton();
 }
 
 void MainMenu::ApplyDeviceLanguage() {
     auto* localization = engine().Get<engine::Localization>();
-    if (!localization) return;
+    // A language chosen on the command line holds over the device's.
+    if (!localization || localization->languageFixed()) return;
     const std::string device = engine::Localization::DeviceSystemLanguage();
     const std::string language = localization->LanguageForDevice(device);
     localization->SetCurrentLanguage(language);
@@ -271,6 +274,8 @@ void MainMenu::GuideButton() {
     LoadScene(engine(), "GuideScene", false);
     ShowMenuInterstitial(engine());
 }
+
+void MainMenu::LanguageButton() { SetShown(languagePanel, true); }
 
 void MainMenu::QuitButton() { engine().Quit(0); }
 

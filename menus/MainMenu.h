@@ -40,6 +40,8 @@ public:
     // The mode buttons (hidden when the build lacks their scene).
     engine::Handle<engine::Object> playButton, skirmishButton, endlessVorlsButton, tournamentButton, sagaModeButton, storeButton,
         purchaseButton, skinButton, achievementsButton, guideButton;
+    // The language list the globe button opens; while it is open its keys are its own.
+    engine::Handle<engine::Object> languagePanel;
     // The battle level the skirmish button plays (template "Levels/" + name); the button is
     // hidden when the build lacks it or the battle scene.
     std::string skirmishLevel = "FullArmy";
@@ -70,6 +72,7 @@ public:
     void SkinButton();
     void AchievementsButton();
     void GuideButton();
+    void LanguageButton();
     void QuitButton();
 
     // Back to the state of a fresh process (tests only).

@@ -6,6 +6,7 @@
 #include "menus/CampaignLevelView.h"
 #include "menus/CampaignMenu.h"
 #include "menus/EndlessVorlsMenu.h"
+#include "menus/LanguageMenus.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
@@ -36,6 +37,11 @@ void RegisterComponents() {
     registry.Register<AchievementPopup>("AchievementPopup");
     registry.Register<GetMoreGoldScreen>("GetMoreGoldScreen");
     registry.Register<AddMoreUnitScreen>("AddMoreUnitScreen");
+    registry.Register<SelectLanguage>("SelectLanguage");
+    registry.Register<LanguageCard>("LanguageCard");
+    registry.Register<LanguageCardClickHandler>("LanguageCardClickHandler");
+    registry.Register<SwitchLanguage>("SwitchLanguage");
+    registry.Register<ShowOrHideChinese>("ShowOrHideChinese");
 }
 
 } // namespace menus

@@ -98,6 +98,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.contentDir)) return result;
         } else if (a == "--channel") {
             if (!value(o.channel)) return result;
+        } else if (a == "--language") {
+            if (!value(o.language)) return result;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotPath)) return result;
         } else if (a == "--give-items") {
@@ -141,6 +143,8 @@ std::string UsageText(const std::string& programName) {
            "  --screenshot PATH     save a PNG of a frame, then exit\n"
            "  --screenshot-at S     game second of that frame (default 0)\n"
            "  --channel NAME        distribution channel (default Google_Play)\n"
+           "  --language NAME       play in the language NAME (\"Russian\", \"Chinese (Simplified)\")\n"
+           "                        for this run, not the device's\n"
            "  --android             exercise the phone-only code paths\n"
            "  --dev                 developer shortcuts on\n"
            "  --give-items N        (with --dev) N of each power item before the battle\n"

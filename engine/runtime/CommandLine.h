@@ -21,6 +21,7 @@ struct RuntimeOptions {
     std::string dataDir;   // empty: $XDG_DATA_HOME/<game>
     std::string contentDir;
     std::string channel = "Google_Play";
+    std::string language;  // empty: the device's language (checked against the offered ones at start)
     std::optional<double> seconds; // game seconds to run, then exit
     std::string screenshotPath;
     double screenshotAt = 0.0;

@@ -76,7 +76,22 @@ bool Runtime::Init(const std::string& firstScene, std::string& error) {
     if (render && opts.headless && opts.screenshotPath.empty()) render->SetDrawOnlyForScreenshots(true);
     // Layout measures text with the same font metrics the drawing uses, headless too.
     if (render && render->textMetrics()) ui->SetTextMeasure(std::make_shared<TextMetricsMeasure>(*render->textMetrics()));
-    e.Set<Localization>(std::make_shared<Localization>(e.content()));
+    auto* localization = e.Set<Localization>(std::make_shared<Localization>(e.content()));
+    // A language is offered only when the game's fonts draw all its texts.
+    if (render && render->textMetrics() && render->textMetrics()->FontsAvailable()) {
+        TextMetrics* metrics = render->textMetrics();
+        localization->SetScriptCheck([metrics](std::string_view text) { return metrics->AllGlyphsProvided(text); });
+    }
+    if (!opts.language.empty()) {
+        if (!localization->IsOffered(opts.language)) {
+            std::string names;
+            for (const std::string& name : localization->OfferedLanguages()) names += (names.empty() ? "" : ", ") + name;
+            error = "--language: no language \"" + opts.language + "\" to play in (offered: " + names + ")";
+            optionRefused = true;
+            return false;
+        }
+        localization->FixLanguage(opts.language);
+    }
     RegisterPhysicsComponents();
     RegisterAudioComponents();
     RegisterRenderComponents();

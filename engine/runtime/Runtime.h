@@ -28,6 +28,9 @@ public:
     // Creates the engine, the back ends, the preferences; runs the hooks; requests the first
     // scene. On failure returns false and sets error to one line for the player.
     bool Init(const std::string& firstScene, std::string& error);
+    // After a failed Init: the failure was a command-line value the content refuses (such as a
+    // language that is not offered), so the executable answers as for a bad flag.
+    bool refusedOption() const { return optionRefused; }
 
     // Runs frames until the game quits or the --seconds budget is spent; saves the
     // preferences; returns the exit code.
@@ -54,6 +57,7 @@ private:
     std::shared_ptr<PlayerPrefs> playerPrefs;
     double lastFrameClock = -1.0;
     bool screenshotTaken = false;
+    bool optionRefused = false;
 };
 
 } // namespace engine

@@ -78,7 +78,7 @@ Localization::Localization(const ContentStore& content) : Localization() {
             languageNames.push_back(name);
             auto& table = tables[name];
             if (file.empty()) continue;
-            // A language without its table yet is still offered; its terms read empty.
+            // A language without its table yet is listed but not offered (its terms read empty).
             // The language's main table, then the tables of its folder ("Texts/English/*.json"),
             // so each part of the game keeps its texts in a file of its own.
             std::vector<std::string> names{"Texts/" + file};
@@ -113,6 +113,49 @@ Localization::Localization(const ContentStore& content) : Localization() {
 
 bool Localization::HasLanguage(std::string_view name) const {
     return std::find(languageNames.begin(), languageNames.end(), name) != languageNames.end();
+}
+
+const std::vector<std::string>& Localization::OfferedLanguages() const {
+    if (offeredKnown) return offered;
+    offeredKnown = true;
+    offered.clear();
+    auto base = tables.find(fallbackLanguage);
+    for (const std::string& name : languageNames) {
+        auto table = tables.find(name);
+        bool complete = table != tables.end() && base != tables.end();
+        if (complete)
+            for (const auto& [key, text] : base->second) {
+                auto it = table->second.find(key);
+                if (it == table->second.end() || (it->second.empty() && !text.empty())) {
+                    complete = false;
+                    break;
+                }
+            }
+        // The default language is always offered, even when its own glyphs fail: something must be.
+        if (complete && scriptCheck && name != fallbackLanguage)
+            for (const auto& [key, text] : table->second)
+                if (!scriptCheck(text)) {
+                    LogInfo("text", Cat("\"", name, "\" is not offered: the fonts cannot draw the text of \"", key, "\""));
+                    complete = false;
+                    break;
+                }
+        if (complete || name == fallbackLanguage) offered.push_back(name);
+    }
+    return offered;
+}
+
+bool Localization::IsOffered(std::string_view name) const {
+    const auto& list = OfferedLanguages();
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+void Localization::SetScriptCheck(std::function<bool(std::string_view)> draws) {
+    scriptCheck = std::move(draws);
+    offeredKnown = false;
+}
+
+void Localization::FixLanguage(std::string_view name) {
+    if (SetCurrentLanguage(name)) fixed = true;
 }
 
 bool Localization::SetCurrentLanguage(std::string_view name) {
@@ -190,7 +233,7 @@ std::string Localization::DeviceSystemLanguage() {
 
 std::string Localization::LanguageForDevice(std::string_view systemLanguage) const {
     auto it = deviceTable.find(systemLanguage);
-    return it != deviceTable.end() && HasLanguage(it->second) ? it->second : fallbackLanguage;
+    return it != deviceTable.end() && IsOffered(it->second) ? it->second : fallbackLanguage;
 }
 
 } // namespace engine

@@ -29,6 +29,18 @@ public:
     const std::vector<std::string>& Languages() const { return languageNames; }
     bool HasLanguage(std::string_view name) const;
     const std::string& currentLanguage() const { return current; }
+    // The languages the player may pick: the listed ones whose table has every term key of
+    // the default language's table (the keys the game uses) and whose texts all draw with the
+    // game's fonts (when a script check is set). A table that falls behind drops out rather
+    // than showing blanks. Worked out on first ask, again after the check changes.
+    const std::vector<std::string>& OfferedLanguages() const;
+    bool IsOffered(std::string_view name) const;
+    // Says whether a text's every character has a glyph; the drawing side sets it.
+    void SetScriptCheck(std::function<bool(std::string_view)> draws);
+    // A language fixed for the run (the command line's choice): the device's language is not
+    // applied over it.
+    void FixLanguage(std::string_view name);
+    bool languageFixed() const { return fixed; }
     // Switches and tells the listeners when the language changes. An unknown name changes
     // nothing, logs one line and returns false.
     bool SetCurrentLanguage(std::string_view name);
@@ -53,7 +65,7 @@ public:
     static std::string DeviceSystemLanguage(const char* lcAll, const char* lang);
     static std::string DeviceSystemLanguage();
     // The game's language for a device language, by the content's table; the default language
-    // for any other.
+    // for any other, and for one that is not offered.
     std::string LanguageForDevice(std::string_view systemLanguage) const;
     const std::string& defaultLanguage() const { return fallbackLanguage; }
 
@@ -68,6 +80,10 @@ private:
     std::string lastNotified = "English";
     std::vector<std::pair<ListenerId, std::function<void()>>> listeners;
     ListenerId nextListener = 1;
+    std::function<bool(std::string_view)> scriptCheck;
+    mutable std::vector<std::string> offered;
+    mutable bool offeredKnown = false;
+    bool fixed = false;
 };
 
 } // namespace engine

@@ -79,12 +79,56 @@ def big_button(name, label, term, target, method, size, pos, color=BROWN, anchor
                        button([call(target, method, argument)])], kids, active=active)
 
 
-def title_block(y=-110, size=96):
-    return [
-        node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 120], [4, y - 4]),
-                             text("STATUE WARS", size, [0, 0, 0, 0.25])]),
-        node("Title", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 120], [0, y]), text("STATUE WARS", size, TITLE_INK)]),
-    ]
+def title_block(y=-110, size=96, at_path="MainView/"):
+    # The title follows the language: the English logotype, the Chinese one, or for any other
+    # language a wordless emblem beside the localised title.
+    def logotype(name, label, term=None, x=0, font=size):
+        return node(name, [fill()], [
+            node("Shadow", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [x + 4, -4]),
+                            text(label, font, [0, 0, 0, 0.25], term=term)]),
+            node("Text", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [x, 0]), text(label, font, TITLE_INK, term=term)])])
+    alternate = logotype("Alternate", "STATUE WARS", "game_title", 50, 80)
+    alternate["children"].append(node("Emblem", [at([0.5, 0.5], [96, 96], [-380, 0]), icon("BRANTOR", TITLE_INK, WOOD)]))
+    return [node("Title", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 120], [0, y]),
+                           {"type": "SwitchLanguage", "fields": {
+                               "english": at_path + "Title/English", "chinese": at_path + "Title/Chinese",
+                               "alternate": at_path + "Title/Alternate"}}], [
+        logotype("English", "STATUE WARS"), logotype("Chinese", "雕像战争"), alternate])]
+
+
+# The languages the list offers, each labelled in its own language; the list hides those the
+# game cannot show whole.
+LANGUAGE_CARDS = [("English", "English"), ("Russian", "Русский"), ("Chinese (Simplified)", "简体中文")]
+
+
+def language_panel():
+    # Fields reach their objects from the canvas, the scene object the panel lies in.
+    cards = []
+    for identifier, label in LANGUAGE_CARDS:
+        path = "LanguagePanel/Box/Cards/" + identifier
+        cards.append(node(identifier, [at([0.5, 0.5], [360, 60], [0, 0]), image(PANEL_EDGE, radius=14),
+                                       button([]),
+                                       {"type": "LanguageCard", "fields": {"selectedImage": path + "/Mark",
+                                                                           "languageIdentifier": identifier}},
+                                       {"type": "LanguageCardClickHandler", "fields": {"card": path,
+                                                                                       "panel": "LanguagePanel"}}], [
+            node("Face", [fill(3), image(BROWN, radius=12, raycast=False)]),
+            node("Label", [fill(), text(label, 28, PARCHMENT)]),
+            node("Mark", [at([1, 0.5], [36, 36], [-30, 0]), image(GOLD, "CIRCLE", raycast=False)]),
+        ]))
+    return node("LanguagePanel", [fill(), image([0, 0, 0, 0.55], "RECTANGLE"),
+                                  {"type": "SelectLanguage", "fields": {"content": "LanguagePanel/Box/Cards"}}], [
+        framed("Box", at([0.5, 0.5], [460, 420], [0, 0]), [
+            node("Heading", [rect([0, 1], [1, 1], [0.5, 1], [0, 56], [0, -16]),
+                             text("Language", 36, GOLD, term="menu_language")]),
+            node("Cards", [at([0.5, 0.5], [380, 260], [0, -6]),
+                           {"type": "VerticalLayoutGroup", "fields": {"spacing": 14, "childAlignment": "UPPER_CENTER"}}],
+                 cards),
+            node("Keys", [rect([0, 0], [1, 0], [0.5, 0], [0, 30], [0, 14]),
+                          text("Up/Down: choose    Enter or Esc: close", 18, PARCHMENT, bold=False,
+                               term="menu_language_keys")]),
+        ], color=DARK, radius=18),
+    ], active=False)
 
 
 # ---- main menu ------------------------------------------------------------------------------
@@ -138,6 +182,14 @@ def main_view():
             node("Label", [fill(), text("+", 44, WHITE)]),
             node("RedDot", [at([1, 1], [22, 22], [-6, -6]), image(RED, "CIRCLE", raycast=False)]),
         ]),
+        node("LanguageButton", [at([1, 1], [84, 84], [-216, -24], [1, 1]), image(PANEL_EDGE, "CIRCLE"),
+                                button([call(M, "LanguageButton")])], [
+            node("Face", [fill(4), image([0.2, 0.42, 0.62, 1], "CIRCLE", raycast=False)]),
+            node("Meridian", [at([0.5, 0.5], [30, 62], [0, 0]), image([0.55, 0.78, 0.92, 1], "CIRCLE", raycast=False)]),
+            node("Core", [at([0.5, 0.5], [20, 56], [0, 0]), image([0.2, 0.42, 0.62, 1], "CIRCLE", raycast=False)]),
+            node("Equator", [at([0.5, 0.5], [64, 4], [0, 0]), image([0.55, 0.78, 0.92, 1], "RECTANGLE", raycast=False)]),
+            node("North", [at([0.5, 0.5], [52, 3], [0, 16]), image([0.55, 0.78, 0.92, 1], "RECTANGLE", raycast=False)]),
+            node("South", [at([0.5, 0.5], [52, 3], [0, -16]), image([0.55, 0.78, 0.92, 1], "RECTANGLE", raycast=False)])]),
         node("SkinButton", [at([1, 1], [84, 84], [-120, -24], [1, 1]), image(PANEL_EDGE, "CIRCLE"),
                             button([call(M, "SkinButton")])], [
             node("Face", [fill(4), image(BROWN, "CIRCLE", raycast=False)]),
@@ -168,8 +220,9 @@ def start_scene():
         "StoreButton": "MainView/Column/StoreButton",
         "PurchaseButton": "MainView/PurchaseButton", "SkinButton": "MainView/SkinButton",
         "AchievementsButton": "MainView/Column/AchievementsButton",
-        "GuideButton": "MainView/Column/GuideButton"}}
-    return {"name": "StartScene", "objects": backdrop() + [canvas([main_view(), loading_view()], "MainMenu", comps=[menu])]}
+        "GuideButton": "MainView/Column/GuideButton", "languagePanel": "LanguagePanel"}}
+    return {"name": "StartScene", "objects": backdrop() + [
+        canvas([main_view(), loading_view(), language_panel()], "MainMenu", comps=[menu])]}
 
 
 # ---- campaign menu --------------------------------------------------------------------------

@@ -111,20 +111,22 @@ TEST(Localization, DeviceLanguageMapsToTheGamesLanguage) {
         const char* game;
     };
     const Case cases[] = {
-        {nullptr, "pt_BR.UTF-8", "Portuguese", "Portuguese (Brazil)"},
-        {nullptr, "pt_PT.UTF-8", "Portuguese", "Portuguese (Brazil)"},
+        // Listed languages without a complete table are not offered: their devices start in English.
+        {nullptr, "pt_BR.UTF-8", "Portuguese", "English"},
+        {nullptr, "pt_PT.UTF-8", "Portuguese", "English"},
         {nullptr, "he_IL.UTF-8", "Hebrew", "English"},
         {nullptr, "zh_CN.UTF-8", "Chinese (Simplified)", "Chinese (Simplified)"},
-        {nullptr, "zh_TW.UTF-8", "Chinese (Traditional)", "Chinese (Traditional)"},
+        {nullptr, "zh_TW.UTF-8", "Chinese (Traditional)", "English"},
         {nullptr, "zh", "Chinese", "Chinese (Simplified)"},
         {nullptr, "ru_RU.UTF-8", "Russian", "Russian"},
-        {nullptr, "de_DE@euro", "German", "German"},
-        {nullptr, "uk_UA", "Ukrainian", "Ukrainian"},
+        {nullptr, "de_DE@euro", "German", "English"},
+        {nullptr, "uk_UA", "Ukrainian", "English"},
         {nullptr, "C.UTF-8", "Unknown", "English"},
         {nullptr, "POSIX", "Unknown", "English"},
         {nullptr, nullptr, "Unknown", "English"},
-        {"fr_FR.UTF-8", "ru_RU.UTF-8", "French", "French"}, // LC_ALL wins
-        {"", "ja_JP.UTF-8", "Japanese", "Japanese"},        // an empty LC_ALL is unset
+        {"fr_FR.UTF-8", "ru_RU.UTF-8", "French", "English"}, // LC_ALL wins
+        {"", "ja_JP.UTF-8", "Japanese", "English"},         // an empty LC_ALL is unset
+        {"ru_RU.UTF-8", "fr_FR.UTF-8", "Russian", "Russian"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Cat(c.lcAll ? c.lcAll : "(unset)", " / ", c.lang ? c.lang : "(unset)"));
@@ -132,6 +134,43 @@ TEST(Localization, DeviceLanguageMapsToTheGamesLanguage) {
         EXPECT_EQ(system, c.system);
         EXPECT_EQ(Game().LanguageForDevice(system), c.game);
     }
+}
+
+TEST(Localization, OnlyCompleteDrawableTablesAreOffered) {
+    EXPECT_EQ(Game().OfferedLanguages(), (std::vector<std::string>{"Chinese (Simplified)", "English", "Russian"}));
+
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("localization-offered-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Texts");
+    std::ofstream(root / "Texts" / "Languages.json") << R"({"default": "English", "languages": [
+        {"name": "English", "file": "English"}, {"name": "Russian", "file": "Russian"},
+        {"name": "German", "file": "German"}, {"name": "Greek", "file": "Greek"},
+        {"name": "Thai", "file": "Thai"}, {"name": "Dutch"}],
+      "deviceLanguages": {"Russian": "Russian", "German": "German", "Greek": "Greek", "Thai": "Thai"}})";
+    std::ofstream(root / "Texts" / "English.json") << R"({"Play": "Play", "Back": "Back"})";
+    std::ofstream(root / "Texts" / "Russian.json") << R"({"Play": "Играть", "Back": "Назад", "Extra": "Ещё"})";
+    std::ofstream(root / "Texts" / "German.json") << R"({"Play": "Spielen"})";           // "Back" missing
+    std::ofstream(root / "Texts" / "Greek.json") << R"({"Play": "Παίξε", "Back": ""})"; // "Back" blank
+    std::ofstream(root / "Texts" / "Thai.json") << R"({"Play": "เล่น", "Back": "กลับ"})";
+    {
+        Localization texts{ContentStore(root)};
+        EXPECT_EQ(texts.OfferedLanguages(), (std::vector<std::string>{"English", "Russian", "Thai"}));
+        // Pretend the fonts have no Thai glyphs: Thai drops out, from the list and the device start.
+        texts.SetScriptCheck([](std::string_view s) { return s.find("\xE0\xB8") == std::string_view::npos; });
+        EXPECT_EQ(texts.OfferedLanguages(), (std::vector<std::string>{"English", "Russian"}));
+        struct Case {
+            const char* device;
+            const char* game;
+        };
+        for (const Case& c : {Case{"Russian", "Russian"}, Case{"German", "English"}, Case{"Greek", "English"},
+                              Case{"Thai", "English"}, Case{"Dutch", "English"}})
+            EXPECT_EQ(texts.LanguageForDevice(c.device), c.game) << c.device;
+        // Listed languages stay selectable by name for code that asks for them; only the picker narrows.
+        EXPECT_TRUE(texts.HasLanguage("German"));
+        EXPECT_FALSE(texts.IsOffered("German"));
+        EXPECT_FALSE(texts.IsOffered("russian")); // names are exact
+    }
+    fs::remove_all(root);
 }
 
 } // namespace
