@@ -126,6 +126,21 @@ for flag in --data-dir --scene --level --content-dir --screenshot; do
   case_done $r "empty $flag: one clear line, exit 2, nothing written"
 done
 
+# --- languages the game cannot show ------------------------------------------------------------
+# A listed language without a whole table, or a name in the wrong case, is refused like a bad
+# flag before anything runs.
+for language in German russian Klingon; do
+  r=0
+  HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+    run "language-$language" 2 "^statuewars: --language: no language \"$language\" to play in \(offered: .*English.*\)$" \
+      --headless --seconds 1 --language "$language" || r=1
+  check "language-$language" test ! -e "$home" || r=1
+  case_done $r "--language $language: one clear line, exit 2, nothing written"
+done
+r=0
+run language-russian-ok 0 "ran [0-9]+ physics steps" --headless --seconds 1 --language Russian --data-dir "$scratch/lang" || r=1
+case_done $r "--language Russian: runs"
+
 # --- battles that cannot start ---------------------------------------------------------------
 broken_content() { # NAME: a copy of the content folder to damage
   rm -rf "$scratch/content-$1"

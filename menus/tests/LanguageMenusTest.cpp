@@ -31,10 +31,10 @@ protected:
         root = fs::temp_directory_path() / ("language-menus-test-" + std::to_string(::getpid()));
         fs::create_directories(root / "Scenes");
         fs::create_directories(root / "Texts");
-        std::ofstream(root / "Texts" / "Languages.json") << R"({"default": "English", "languages": [
+        std::ofstream(root / "Texts" / "Languages.json") << R"j({"default": "English", "languages": [
             {"name": "English", "file": "English"}, {"name": "Russian", "file": "Russian"},
             {"name": "Chinese (Simplified)", "file": "Zh"}, {"name": "Chinese (Traditional)", "file": "Zt"},
-            {"name": "German", "file": "German"}]})";
+            {"name": "German", "file": "German"}]})j";
         std::ofstream(root / "Texts" / "English.json") << R"({"Play": "Play"})";
         std::ofstream(root / "Texts" / "Russian.json") << R"({"Play": "Играть"})";
         std::ofstream(root / "Texts" / "Zh.json") << R"({"Play": "开始"})";

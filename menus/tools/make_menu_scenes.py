@@ -87,8 +87,8 @@ def title_block(y=-110, size=96, at_path="MainView/"):
             node("Shadow", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [x + 4, -4]),
                             text(label, font, [0, 0, 0, 0.25], term=term)]),
             node("Text", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [x, 0]), text(label, font, TITLE_INK, term=term)])])
-    alternate = logotype("Alternate", "STATUE WARS", "game_title", 50, 80)
-    alternate["children"].append(node("Emblem", [at([0.5, 0.5], [96, 96], [-380, 0]), icon("BRANTOR", TITLE_INK, WOOD)]))
+    alternate = logotype("Alternate", "STATUE WARS", "game_title", 50, 72)
+    alternate["children"].append(node("Emblem", [at([0.5, 0.5], [96, 96], [-340, 0]), icon("BRANTOR", TITLE_INK, WOOD)]))
     return [node("Title", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 120], [0, y]),
                            {"type": "SwitchLanguage", "fields": {
                                "english": at_path + "Title/English", "chinese": at_path + "Title/Chinese",
@@ -182,7 +182,7 @@ def main_view():
             node("Label", [fill(), text("+", 44, WHITE)]),
             node("RedDot", [at([1, 1], [22, 22], [-6, -6]), image(RED, "CIRCLE", raycast=False)]),
         ]),
-        node("LanguageButton", [at([1, 1], [84, 84], [-216, -24], [1, 1]), image(PANEL_EDGE, "CIRCLE"),
+        node("LanguageButton", [at([0, 1], [84, 84], [24, -24], [0, 1]), image(PANEL_EDGE, "CIRCLE"),
                                 button([call(M, "LanguageButton")])], [
             node("Face", [fill(4), image([0.2, 0.42, 0.62, 1], "CIRCLE", raycast=False)]),
             node("Meridian", [at([0.5, 0.5], [30, 62], [0, 0]), image([0.55, 0.78, 0.92, 1], "CIRCLE", raycast=False)]),

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, AcceptsEveryFlag) {
     ParseResult r = ParseCommandLine({"--headless", "--seed", "42", "--scene", "GameScene", "--level", "Level4",
                                       "--data-dir", "/tmp/x", "--seconds", "2.5", "--autoplay", "--dev",
-                                      "--campaign-slot", "2"});
+                                      "--campaign-slot", "2", "--language", "Chinese (Simplified)"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.seed, 42u);
@@ -19,6 +19,8 @@ TEST(CommandLine, AcceptsEveryFlag) {
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_TRUE(r.options.dev);
     EXPECT_EQ(r.options.campaignSlot, 2);
+    EXPECT_EQ(r.options.language, "Chinese (Simplified)");
+    EXPECT_TRUE(ParseCommandLine({"--headless"}).options.language.empty());
     EXPECT_FALSE(ParseCommandLine({"--headless"}).options.campaignSlot.has_value());
 }
 
@@ -54,6 +56,8 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--level", ""}, "--level needs a value, not an empty one"},
         {{"--content-dir", ""}, "--content-dir needs a value, not an empty one"},
         {{"--channel", ""}, "--channel needs a value, not an empty one"},
+        {{"--language", ""}, "--language needs a value, not an empty one"},
+        {{"--language"}, "--language needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
         {{"--seed", ""}, "--seed needs a value, not an empty one"},
         {{"--seconds", ""}, "--seconds needs a value, not an empty one"},
