@@ -86,6 +86,16 @@ Object::~Object() = default;
 
 bool Object::ComponentRemoved(const Component& c) { return c.removed; }
 
+const std::vector<void*>& Object::ComponentsOfType(const std::type_info& type, void* (*cast)(Component&)) const {
+    for (const auto& [known, found] : listLookups)
+        if (known == &type) return found;
+    std::vector<void*> found;
+    for (const auto& c : componentList)
+        if (void* t = cast(*c); t && !ComponentRemoved(*c)) found.push_back(t);
+    listLookups.emplace_back(&type, std::move(found));
+    return listLookups.back().second;
+}
+
 void Object::DontDestroyOnLoad() { root()->keepOnLoad = true; }
 
 bool Object::persistent() const {

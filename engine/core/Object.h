@@ -106,10 +106,10 @@ public:
         lookups.emplace_back(type, static_cast<void*>(result));
         return result;
     }
+    // All components of the type, in order; remembered like GetComponent's answers.
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : componentList)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentRemoved(*c)) out.push_back(t);
+        AppendComponents<T>(out);
         return out;
     }
     // Self first, then children depth-first in child order. Inactive objects are skipped
@@ -143,12 +143,21 @@ private:
     static bool ComponentRemoved(const Component& c);
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !hierarchyActive) return;
-        for (const auto& c : componentList)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentRemoved(*c)) out.push_back(t);
+        AppendComponents<T>(out);
         for (Object* child : childObjects) child->CollectInChildren<T>(out, includeInactive);
     }
+    template <class T> static void* CastComponent(Component& c) { return static_cast<void*>(dynamic_cast<T*>(&c)); }
+    // The object's components of a type (as `cast` gives them), cast once and remembered
+    // until a component is added or removed.
+    const std::vector<void*>& ComponentsOfType(const std::type_info& type, void* (*cast)(Component&)) const;
+    template <class T> void AppendComponents(std::vector<T*>& out) const {
+        for (void* found : ComponentsOfType(typeid(T), &CastComponent<T>)) out.push_back(static_cast<T*>(found));
+    }
     void RefreshHierarchyActive(bool parentActive);
-    void ForgetLookups() { lookups.clear(); }
+    void ForgetLookups() {
+        lookups.clear();
+        listLookups.clear();
+    }
 
     Engine& owner;
     std::string objectName;
@@ -158,6 +167,7 @@ private:
     std::vector<Object*> childObjects;
     std::vector<std::shared_ptr<Component>> componentList;
     mutable std::vector<std::pair<const std::type_info*, void*>> lookups; // GetComponent answers
+    mutable std::vector<std::pair<const std::type_info*, std::vector<void*>>> listLookups; // ComponentsOfType
     bool selfActive = true;
     bool hierarchyActive = true;
     bool destroyed = false;

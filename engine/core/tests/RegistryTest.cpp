@@ -135,6 +135,27 @@ TEST(Registry, RememberedGetComponentAnswersFollowAddsAndRemovals) {
     EXPECT_EQ(o->GetComponent<Noisy>(), nullptr);
 }
 
+TEST(Registry, RememberedGetComponentsAnswersFollowAddsAndRemovalsInChildrenToo) {
+    Engine engine;
+    Object* root = engine.CreateObject("root");
+    Object* child = engine.CreateObject("child");
+    child->SetParent(root);
+    auto ids = [&] { return Ids(root->GetComponentsInChildren<Marker>(true)); };
+    EXPECT_TRUE(ids().empty()); // remembered as none, on both objects
+    root->AddComponent<Marker>()->id = 1;
+    Marker* two = child->AddComponent<SpecialMarker>();
+    two->id = 2;
+    child->AddComponent<NoisyMarker>()->id = 3;
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(child->GetComponents<Noisy>().size(), 1u);
+    engine.Destroy(two);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3})) << "a removed component is not answered, even before the frame ends";
+    engine.Frame(Time::FIXED_DELTA);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3}));
+    child->SetActive(false);
+    EXPECT_EQ(Ids(root->GetComponentsInChildren<Marker>(false)), (std::vector<int>{1}));
+}
+
 TEST(Registry, WalksFollowEnablingAndDisablingAsAScanOfEveryComponentWould) {
     // The phase lists hold only enabled components of active objects; a change made during
     // a walk must be seen as a walk over every component in creation order sees it: a place
