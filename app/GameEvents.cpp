@@ -1,11 +1,14 @@
 #include "app/GameEvents.h"
 
+#include "bridge/AdManager.h"
 #include "bridge/ShopPurchases.h"
 #include "control/MapTrail.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Localization.h"
 #include "menus/AchievementScreens.h"
+#include "menus/LootBoxMenu.h"
 #include "menus/RewardEffects.h"
+#include "menus/ShopMenu.h"
 
 namespace game {
 
@@ -36,5 +39,16 @@ void GameEvents::ShowGemReward(int fromGems, int toGems, std::optional<engine::V
 void GameEvents::ShowStarAward(int starsBefore, int starsAwarded) { menus::AwardStarsPopup::Init(owner, starsBefore, starsAwarded); }
 
 void GameEvents::AchievementUnlocked(progress::AchievementId id) { menus::AchievementPopup::AddShowAchievement(owner, id); }
+
+void GameEvents::ShowNotEnoughGems() {
+    if (menus::ShopMenu::instance) menus::ShopMenu::instance->ShowNotEnoughGems();
+}
+
+void GameEvents::ShowLootBoxOpened(const progress::LootBoxRoll& roll) { menus::OpenLootBoxScreen::OpenLootBox(owner, roll); }
+
+void GameEvents::RequestRewardedVideo(std::string_view placement, std::function<void()> onCompleted) {
+    bridge::AdManager& ads = bridge::AdManager::instance(owner);
+    if (ads.adManager) ads.adManager->showRewardVideoAd(std::string(placement), std::move(onCompleted), {});
+}
 
 } // namespace game

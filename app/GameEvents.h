@@ -25,6 +25,10 @@ public:
     void ShowStarAward(int starsBefore, int starsAwarded) override;
     // The toast of a new unlock, over whatever scene is up.
     void AchievementUnlocked(progress::AchievementId id) override;
+    // The store's screens: too few gems, and an opened chest.
+    void ShowNotEnoughGems() override;
+    void ShowLootBoxOpened(const progress::LootBoxRoll& roll) override;
+    void RequestRewardedVideo(std::string_view placement, std::function<void()> onCompleted) override;
 
 private:
     engine::Engine& owner;

@@ -18,8 +18,10 @@
 #include "levels/LevelsComponents.h"
 #include "menus/CampaignLevelView.h"
 #include "menus/LoadingScreen.h"
+#include "menus/LootBoxMenu.h"
 #include "menus/MenusComponents.h"
 #include "menus/RewardEffects.h"
+#include "menus/ShopMenu.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "progress/AudioSettings.h"
@@ -49,8 +51,8 @@ struct StoreWiring {
     }
 };
 
-// The store screen's loading overlay belongs to the menus' scene loader; the store screen
-// itself is not built yet, so it never reads as open.
+// The store screen over a battle: its loading overlay belongs to the menus' scene loader,
+// and it is open while its menu lives.
 class MenusShopHooks : public battle::ShopHooks {
 public:
     explicit MenusShopHooks(engine::Engine& engine) : owner(engine) {}
@@ -60,6 +62,10 @@ public:
         bridge::CheckWaitingOrders(owner);
     }
     void HideLoadingScreen() override { menus::LoadingScreen::HideLoadingScreen(); }
+    bool IsShopOpen() override { return menus::ShopMenu::instance != nullptr; }
+    void ShopClosed() override {
+        if (control::HudInventory::instance) control::HudInventory::instance->UpdateInventory();
+    }
 
 private:
     engine::Engine& owner;
@@ -187,6 +193,9 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     // The test keys answer only in developer runs (D is also a movement key).
     control::UserInterface::developerShortcuts = options.dev;
     menus::CampaignLevelView::developerKeys = options.dev;
+    menus::ShopMenu::developerKeys = options.dev;
+    // A chest earned with stars is announced by its own popup, one after another.
+    menus::AwardStarsPopup::awardedChest = [&engine](bool forced) { menus::AwardedChestPopup::AwardedChest(engine, forced); };
 
     // An item given in battle flies to its card in the power bar.
     menus::ItemRewardEffect::findInventoryTarget = [](engine::Engine&, progress::ShopItemType item) -> std::optional<engine::Vec3> {
@@ -225,6 +234,11 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     bridge::InstallPaymentSandboxDialog(engine);
     // The out-of-battle gem offer waits while a battle runs.
     bridge::BridgeContext::Of(engine).battleRunning = [] { return battle::GameController::instance != nullptr; };
+    // The timed gem offer stops the clock until someone answers it: a headless run has nobody.
+    if (!options.headless)
+        bridge::BridgeContext::Of(engine).openGemOffer = [&engine](bridge::AdManager& manager, int gems) {
+            menus::GetMoreGemsScreen::Open(engine, &manager.object(), gems);
+        };
     // An order paid for in an earlier run but never delivered (killed in between) is granted now.
     bridge::CheckWaitingOrders(engine);
     // The gem counters start from the balance in every scene.

@@ -217,6 +217,8 @@ public:
     virtual void HideLoadingScreen() {}
     // The store screen is open (its menu exists): Escape leaves the pause menu alone then.
     virtual bool IsShopOpen() { return false; }
+    // The store over the battle closed: what it sold shows in the battle's power bar.
+    virtual void ShopClosed() {}
 };
 
 struct BattleServices {

@@ -47,7 +47,6 @@ private:
     engine::Engine& owner;
 };
 
-constexpr const char* SHOP_TEMPLATE = "ShopScene";
 
 const CameraView& Camera() {
     static const CameraView fallback;
@@ -495,7 +494,7 @@ engine::Routine GameController::LoadShopRoutine() {
     services.shop->ShowLoadingScreen();
     // Templates are read where they are built; a frame first lets the overlay show.
     co_await engine::NextFrame{};
-    engine::Object* shop = engine().Instantiate(SHOP_TEMPLATE);
+    engine::Object* shop = engine().Instantiate(shopTemplate);
     shopLoading = false;
     if (!shop) {
         // No store screen to come back from (the template logged itself): leaving the battle

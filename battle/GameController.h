@@ -111,6 +111,8 @@ public:
     // CloseShop.
     void OpenShop();
     void CloseShop();
+    // The store screen the battle opens over itself.
+    std::string shopTemplate = "ShopScene";
     void InitAddUnitParams();
     // ---- the end of the battle (GameControllerResults.cpp) ----
     // The delayed result calls: they record the result in the stores, grant gems and stars,

@@ -1,12 +1,17 @@
 #include "battle/GamePool.h"
 
 #include "battle/UnitTypeNames.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "powers/Spell.h"
 #include "units/Unit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace battle {
@@ -173,13 +178,106 @@ std::vector<std::string>& WeaponsAndArmorTable() {
     static std::vector<std::string> table;
     return table;
 }
+
+constexpr int GEAR_PICTURE_SIZE = 96;
+constexpr float GEAR_MARGIN = 6.0f;
+constexpr const char* GEAR_PREFIX = "Gear/";
+
+// One attachment alone, fitted into a square picture (pixels, y down). Long thin pieces
+// (swords, spears) lie on the diagonal so they fill the square.
+bool GearPicture(const engine::Attachment& attachment, engine::SpriteDefinition& out) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    auto grow = [&](engine::Vec2 p, float r) {
+        minX = std::min(minX, p.x - r), maxX = std::max(maxX, p.x + r);
+        minY = std::min(minY, p.y - r), maxY = std::max(maxY, p.y + r);
+    };
+    for (const engine::Shape& shape : attachment.shapes) {
+        const float r = std::max(shape.radius, 0.5f * std::max(shape.width, shape.endWidth));
+        for (engine::Vec2 p : shape.points) grow(p, r);
+    }
+    if (maxX <= minX || maxY <= minY) return false;
+    const bool diagonal = (maxX - minX) > 2.5f * (maxY - minY) || (maxY - minY) > 2.5f * (maxX - minX);
+    const engine::Vec2 centre{0.5f * (minX + maxX), 0.5f * (minY + maxY)};
+    auto turn = [&](engine::Vec2 p) {
+        engine::Vec2 d = p - centre;
+        if (!diagonal) return d;
+        const float c = 0.70710678f;
+        return (maxX - minX) >= (maxY - minY) ? engine::Vec2{c * (d.x - d.y), c * (d.x + d.y)}
+                                              : engine::Vec2{c * (d.x + d.y), c * (d.y - d.x)};
+    };
+    float extent = 1e-6f;
+    for (const engine::Shape& shape : attachment.shapes) {
+        const float r = std::max(shape.radius, 0.5f * std::max(shape.width, shape.endWidth));
+        for (engine::Vec2 p : shape.points) {
+            const engine::Vec2 t = turn(p);
+            extent = std::max({extent, std::fabs(t.x) + r, std::fabs(t.y) + r});
+        }
+    }
+    const float half = 0.5f * static_cast<float>(GEAR_PICTURE_SIZE);
+    const float scale = (half - GEAR_MARGIN) / extent;
+    auto toPixels = [&](engine::Vec2 p) {
+        const engine::Vec2 t = turn(p);
+        return engine::Vec2{half + t.x * scale, half - t.y * scale};
+    };
+    out.width = out.height = GEAR_PICTURE_SIZE;
+    out.commands.clear();
+    for (const engine::Shape& shape : attachment.shapes) {
+        std::vector<engine::Vec2> points;
+        for (engine::Vec2 p : shape.points) points.push_back(toPixels(p));
+        engine::DrawCommand c;
+        switch (shape.kind) {
+        case engine::ShapeKind::POLYGON:
+            if (points.size() < 3) continue;
+            c = engine::DrawList::Polygon(std::move(points), shape.color);
+            c.pointColors = shape.pointColors;
+            break;
+        case engine::ShapeKind::CIRCLE:
+            if (points.empty()) continue;
+            c = engine::DrawList::Circle(points[0], shape.radius * scale, shape.color);
+            break;
+        case engine::ShapeKind::CAPSULE:
+            if (points.size() < 2) continue;
+            c = engine::DrawList::Capsule(points[0], points[1], shape.radius * scale, shape.color);
+            break;
+        case engine::ShapeKind::LINE:
+            if (points.size() < 2) continue;
+            c = engine::DrawList::Polyline(std::move(points), shape.width * scale, shape.endWidth * scale, shape.color,
+                                           shape.endColor);
+            break;
+        }
+        c.space = engine::DrawSpace::SCREEN;
+        out.commands.push_back(std::move(c));
+    }
+    return !out.commands.empty();
+}
 } // namespace
 
 void GamePool::InitWeaponsAndArmorSprites(engine::Engine& engine) {
-    (void)engine;
-    WeaponsAndArmorTable().clear();
+    std::vector<std::string>& table = WeaponsAndArmorTable();
+    table.clear();
+    auto* render = engine.Get<engine::RenderSystem>();
+    for (const char* name : {"Soldier", "Miner"}) {
+        std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonLibrary::Of(engine).Find(name);
+        if (!data) continue;
+        for (const engine::Skin& skin : data->skins) {
+            skin.ForEachAttachment([&](int, const engine::Attachment& attachment) {
+                if (std::find(table.begin(), table.end(), attachment.name) != table.end()) return;
+                engine::SpriteDefinition picture;
+                if (!GearPicture(attachment, picture)) return;
+                table.push_back(attachment.name);
+                if (render) render->sprites().Register(GEAR_PREFIX + attachment.name, std::move(picture));
+            });
+        }
+    }
+    std::sort(table.begin(), table.end());
 }
 
 const std::vector<std::string>& GamePool::WeaponsAndArmorSprites() { return WeaponsAndArmorTable(); }
+
+std::string GamePool::GetWeaponAndArmorSprite(std::string_view attachmentName) {
+    const std::vector<std::string>& table = WeaponsAndArmorTable();
+    if (attachmentName.empty() || !std::binary_search(table.begin(), table.end(), attachmentName)) return {};
+    return GEAR_PREFIX + std::string(attachmentName);
+}
 
 } // namespace battle

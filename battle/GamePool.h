@@ -63,10 +63,13 @@ public:
     static const std::string* GetSpellTemplateName(engine::Engine& engine, progress::ShopItemType item);
     // Forgets every pool of the engine.
     static void Teardown(engine::Engine& engine);
-    // The store's weapon and armour pictures, prepared once at the first start of the menu.
-    // The armory that shows them is not built yet, so the table stays empty.
+    // The store's weapon and armour pictures, prepared once at the first start of the menu:
+    // every attachment of the soldier and miner skeletons, drawn alone and fitted into a
+    // square picture registered as "Gear/<attachment name>".
     static void InitWeaponsAndArmorSprites(engine::Engine& engine);
     static const std::vector<std::string>& WeaponsAndArmorSprites();
+    // The picture of an attachment by its name; the empty text when the table has none.
+    static std::string GetWeaponAndArmorSprite(std::string_view attachmentName);
 
     void OnDisable() override;
 };

@@ -28,6 +28,20 @@ void LoadScene(engine::Engine& engine, const std::string& scene, bool showLoadin
     LoadingScreen::LoadLevel(engine, scene, showLoadingImage, LoadingScreen::DEFAULT_MINIMUM_SECONDS);
 }
 
+namespace {
+long escapeTakenOnFrame = -1;
+} // namespace
+
+bool EscapeTaken(engine::Engine& engine) { return escapeTakenOnFrame == engine.time().frameCount; }
+void TakeEscape(engine::Engine& engine) { escapeTakenOnFrame = engine.time().frameCount; }
+
+std::string LowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 void HideUnlessSceneExists(engine::Engine& engine, engine::Object* button, std::string_view scene) {
     if (button && !engine.scenes().Exists(scene)) button->SetActive(false);
 }

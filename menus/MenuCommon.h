@@ -37,4 +37,12 @@ void LoadScene(engine::Engine& engine, const std::string& scene, bool showLoadin
 // Hides a button whose scene this build does not hold, so no button leads nowhere.
 void HideUnlessSceneExists(engine::Engine& engine, engine::Object* button, std::string_view scene);
 
+// One press of Escape closes one screen: the screen that answers it marks it taken for the
+// frame, and the screens under it leave it alone.
+bool EscapeTaken(engine::Engine& engine);
+void TakeEscape(engine::Engine& engine);
+
+// ASCII letters in lower case.
+std::string LowerCase(std::string_view text);
+
 } // namespace menus

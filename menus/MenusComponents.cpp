@@ -7,11 +7,16 @@
 #include "menus/CampaignMenu.h"
 #include "menus/EndlessVorlsMenu.h"
 #include "menus/LanguageMenus.h"
+#include "menus/ItemShop.h"
 #include "menus/LoadingScreen.h"
+#include "menus/LootBoxMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
 #include "menus/RewardEffects.h"
 #include "menus/SaveSlot.h"
+#include "menus/ScrollPageTool.h"
+#include "menus/ShopMenu.h"
+#include "menus/SkinShop.h"
 
 namespace menus {
 
@@ -42,6 +47,24 @@ void RegisterComponents() {
     registry.Register<LanguageCardClickHandler>("LanguageCardClickHandler");
     registry.Register<SwitchLanguage>("SwitchLanguage");
     registry.Register<ShowOrHideChinese>("ShowOrHideChinese");
+    registry.Register<ShopMenu>("ShopMenu");
+    registry.Register<PurchaseCard>("PurchaseCard");
+    registry.Register<GemsNotEnoughScreen>("GemsNotEnoughScreen");
+    registry.Register<GetMoreGemsScreen>("GetMoreGemsScreen");
+    registry.Register<GemsDisplay>("GemsDisplay");
+    registry.Register<ItemShop>("ItemShop");
+    registry.Register<ShopItemCard>("ShopItemCard");
+    registry.Register<ItemParamsScreen>("ItemParamsScreen");
+    registry.Register<LootBoxMenu>("LootBoxMenu");
+    registry.Register<OpenLootBoxScreen>("OpenLootBoxScreen");
+    registry.Register<ChestItemCard>("ChestItemCard");
+    registry.Register<AwardedChestPopup>("AwardedChestPopup");
+    registry.Register<ScrollPageTool>("ScrollPageTool");
+    registry.Register<SkinShop>("SkinShop");
+    registry.Register<SkinCard>("SkinCard");
+    registry.Register<SelectedSkinPanel>("SelectedSkinPanel");
+    registry.Register<SkinDescriptionBox>("SkinDescriptionBox");
+    registry.Register<UnitSkinDisplay>("UnitSkinDisplay");
 }
 
 } // namespace menus

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "units/AnimationTracks.h"
 #include "units/UnitBody.h"
 
@@ -245,6 +246,12 @@ const Skin& Unit::GetCurrentSkin() const {
 }
 
 void Unit::SetSlot(AnimationTracks& skeleton, const std::string& slotName, const std::string& attachment) {
+    if (attachment.empty()) return;
+    if (!skeleton.SetAttachment(slotName, attachment))
+        engine::LogWarning("units", engine::Cat("Can't find skin: slot ", slotName, " attachment ", attachment));
+}
+
+void Unit::SetSlot(InterfaceSkeleton& skeleton, const std::string& slotName, const std::string& attachment) {
     if (attachment.empty()) return;
     if (!skeleton.SetAttachment(slotName, attachment))
         engine::LogWarning("units", engine::Cat("Can't find skin: slot ", slotName, " attachment ", attachment));

@@ -27,6 +27,7 @@ class UnitAI;
 }
 
 namespace engine {
+class SkeletonGraphic;
 class TrackEntry;
 struct AnimationEvent;
 } // namespace engine
@@ -41,8 +42,8 @@ using AnimationEvent = engine::AnimationEvent;
 
 enum class DamageKind { NORMAL = 0, FIRE = 1, CRIT = 2, POISON = 3 };
 
-// The armory's preview skeleton (the interface variant of SetSlot); the armory defines it.
-class InterfaceSkeleton;
+// A preview skeleton drawn in a menu (the interface variant of SetSlot).
+using InterfaceSkeleton = engine::SkeletonGraphic;
 
 class Unit : public engine::Component {
 public:
@@ -120,9 +121,7 @@ public:
     virtual void OnMineEvent() {}
     virtual void DealSplashDamage(engine::Vec2 point, float amount, Unit* mainTarget);
     virtual void Burn(float strength);
-    virtual void SetSlot(InterfaceSkeleton& skeleton, const std::string& slotName, const std::string& attachment) {
-        (void)skeleton, (void)slotName, (void)attachment;
-    }
+    virtual void SetSlot(InterfaceSkeleton& skeleton, const std::string& slotName, const std::string& attachment);
     virtual void Hit();
     virtual void ReleaseAttack() {}
     virtual void Poison(int damagePerTick);

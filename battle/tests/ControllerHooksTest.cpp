@@ -145,6 +145,7 @@ TEST(ControllerHooksTest, StoreOpensFrozenBehindTheOverlayAndClosesBackToPlay) {
 TEST(ControllerHooksTest, MissingStoreScreenDoesNotLeaveTheBattleFrozen) {
     HookedBattle b;
     b.Start();
+    b.gc().shopTemplate = "NoSuchStoreScreen";
     engine::testing::LogCapture log;
     b.gc().OpenShop();
     b.h->Frames(2);

@@ -65,6 +65,11 @@ public:
     void Add(int slot, Attachment attachment);
     const Attachment* Find(int slot, std::string_view attachmentName) const;
     size_t Count() const;
+    // Every attachment with its slot index, slot by slot, names in order.
+    template <class F> void ForEachAttachment(F&& visit) const {
+        for (size_t slot = 0; slot < bySlot.size(); ++slot)
+            for (const auto& [attachmentName, attachment] : bySlot[slot]) visit(static_cast<int>(slot), attachment);
+    }
 
     std::string name;
 

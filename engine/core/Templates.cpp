@@ -109,11 +109,23 @@ void Fields::Read(const char* key, Color& field) const {
 
 Object* Fields::ObjectRef(const char* key) const {
     if (!Has(key) || data[key].is_null()) return nullptr;
-    if (!data[key].is_string()) {
+    return Resolve(data[key], key);
+}
+
+std::vector<Object*> Fields::ObjectRefList(const char* key) const {
+    std::vector<Object*> out;
+    if (!Has(key) || !data[key].is_array()) return out;
+    for (const Json& path : data[key])
+        if (Object* found = path.is_null() ? nullptr : Resolve(path, key)) out.push_back(found);
+    return out;
+}
+
+Object* Fields::Resolve(const Json& value, const char* key) const {
+    if (!value.is_string()) {
         LogWarning("templates", Cat(sourceName, ": field '", key, "': an object reference is a path string"));
         return nullptr;
     }
-    std::string path = data[key].get<std::string>();
+    std::string path = value.get<std::string>();
     Object* found = nullptr;
     if (path == ".") {
         found = &root;

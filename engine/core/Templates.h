@@ -56,11 +56,14 @@ public:
     // key or null gives nullptr silently.
     Object* ObjectRef(const char* key) const;
     template <class T> T* ComponentRef(const char* key) const;
+    // A list of such paths; the ones that do not resolve are logged and left out.
+    std::vector<Object*> ObjectRefList(const char* key) const;
 
     Engine& engine() const { return owner; }
     const std::string& source() const { return sourceName; }
 
 private:
+    Object* Resolve(const Json& value, const char* key) const;
     const Json& data;
     Object& root;
     Engine& owner;

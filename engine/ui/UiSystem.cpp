@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiServices.h"
@@ -122,6 +123,7 @@ void RegisterUiComponents() {
     r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     r.Register<Animator>("Animator");
     r.Register<TweenRunner>("TweenRunner");
+    r.Register<SkeletonGraphic>("SkeletonGraphic");
 }
 
 } // namespace engine

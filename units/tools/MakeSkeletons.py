@@ -639,3 +639,43 @@ gs_anims = {
 giant_statue = {"bones": gs_bones, "slots": [dict({"name": n, "bone": b}, **({"attachment": a} if a else {})) for n, b, a in gs_slots],
                 "skins": {"default": gs_skin}, "animations": gs_anims}
 json.dump(giant_statue, open("content/Skeletons/GiantStatue.json", "w"), indent=1)
+
+# ---- the store's chest ----
+# A wooden chest with gold bands; "kaibaoxiang" shakes it, throws the lid open on its back
+# hinge and lets the light out. The chest screen brings the cards out near its end.
+WOOD_DARK, WOOD_LIGHT, BAND, LOCK = [0.36, 0.2, 0.1], [0.62, 0.38, 0.17], [0.86, 0.66, 0.2], [0.97, 0.84, 0.35]
+chest_bones = [{"name": "root"}, {"name": "box", "parent": "root"},
+               {"name": "lid", "parent": "box", "x": -0.62, "y": 0.62}]
+chest_slots = [("light", "box", None), ("back", "box", "back"), ("box", "box", "box"), ("lid", "lid", "lid")]
+chest_skin = {"default": {
+    "light": {"light": [circ([0, 0.75], 0.75, [1, 0.9, 0.45, 0.35]), circ([0, 0.75], 0.45, [1, 0.95, 0.6, 0.55]),
+                        poly([[-0.5, 0.62], [0.5, 0.62], [0.9, 1.9], [-0.9, 1.9]], [1, 0.92, 0.55, 0.28])]},
+    "back": {"back": [poly([[-0.6, 0.5], [0.6, 0.5], [0.6, 0.64], [-0.6, 0.64]], [0.2, 0.1, 0.05])]},
+    "box": {"box": [poly([[-0.62, 0], [0.62, 0], [0.62, 0.62], [-0.62, 0.62]], WOOD_LIGHT,
+                         (shade(WOOD_LIGHT, 0.6), WOOD_LIGHT, [0, 1])),
+                    poly([[-0.62, 0], [0.62, 0], [0.62, 0.08], [-0.62, 0.08]], WOOD_DARK),
+                    poly([[-0.42, 0], [-0.32, 0], [-0.32, 0.62], [-0.42, 0.62]], BAND),
+                    poly([[0.32, 0], [0.42, 0], [0.42, 0.62], [0.32, 0.62]], BAND),
+                    poly([[-0.62, 0.55], [0.62, 0.55], [0.62, 0.62], [-0.62, 0.62]], BAND),
+                    poly([[-0.1, 0.3], [0.1, 0.3], [0.1, 0.52], [-0.1, 0.52]], LOCK),
+                    circ([0, 0.42], 0.035, WOOD_DARK)]},
+    # Drawn from the hinge at the back top edge of the box.
+    "lid": {"lid": [poly([[0, 0], [1.24, 0], [1.24, 0.2], [1.12, 0.34], [0.62, 0.42], [0.12, 0.34], [0, 0.2]], WOOD_LIGHT,
+                         (WOOD_LIGHT, shade(WOOD_LIGHT, 1.2), [0, 1])),
+                    poly([[0.2, 0], [0.3, 0], [0.3, 0.4], [0.2, 0.38]], BAND),
+                    poly([[0.94, 0], [1.04, 0], [1.04, 0.38], [0.94, 0.4]], BAND),
+                    poly([[0, 0], [1.24, 0], [1.24, 0.07], [0, 0.07]], BAND),
+                    poly([[0.53, -0.06], [0.71, -0.06], [0.71, 0.1], [0.53, 0.1]], LOCK)]},
+}}
+chest_anims = {
+    "Idle": {"bones": bones_of(root=tr((0, 0, 0), (1.0, 0, 0)))},
+    "kaibaoxiang": {
+        "bones": bones_of(
+            box=dict(rot((0, 0), (0.1, -4), (0.2, 4), (0.3, -4), (0.4, 4), (0.5, 0), (1.3, 0)),
+                     **{"scale": [k(0, x=1, y=1), k(0.5, x=1.08, y=0.9), k(0.62, x=0.96, y=1.08), k(0.8, x=1, y=1), k(1.3, x=1, y=1)]}),
+            lid=rot((0, 0), (0.5, 0), (0.62, 115), (0.75, 100), (0.85, 108), (1.3, 108))),
+        "slots": {"light": {"attachment": [{"time": 0, "name": None}, {"time": 0.6, "name": "light"}],
+                            "color": [{"time": 0.6, "color": [1, 1, 1, 0]}, {"time": 0.9, "color": [1, 1, 1, 1]},
+                                      {"time": 1.3, "color": [1, 1, 1, 0.8]}]}}},
+}
+skeleton(chest_bones, chest_slots, chest_skin, chest_anims, "content/Skeletons/Chest.json")
