@@ -1,6 +1,6 @@
 // Writes the input as the player's stored files in a scratch folder, then starts the stores
 // and the bridge on it the way the game does at start-up: preferences (with the protected copy
-// inside), the undelivered orders. The first byte picks the file; with 2 the rest is split at
+// inside, and the survival run's record in it), the undelivered orders. The first byte picks the file; with 2 the rest is split at
 // the first 0xFF byte into the preferences and the orders. Whatever the files hold, the start
 // must not crash or hang, and preferences saved afterwards must read back cleanly.
 #include "bridge/AdManager.h"
@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/ContentStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "levels/EndlessVorlsData.h"
 #include "progress/Achievements.h"
 #include "progress/AudioSettings.h"
 #include "progress/CampaignData.h"
@@ -43,6 +44,25 @@ fs::path ScratchFolder() {
 
 void WriteFile(const fs::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// What the survival menu and a night read of a stored run, then a night's end written back.
+void ReadSurvivalRecord() {
+    using levels::EndlessVorlsData;
+    const int day = EndlessVorlsData::CurrentDay();
+    EndlessVorlsData::Difficulty();
+    const levels::SavedSurvivors survivors = EndlessVorlsData::Units();
+    const int gold = EndlessVorlsData::Gold();
+    EndlessVorlsData::StatueHealthLost();
+    EndlessVorlsData::ZombiesKilled();
+    EndlessVorlsData::TotalZombiesKilled();
+    EndlessVorlsData::UnitsSeen();
+    EndlessVorlsData::BestDaysSurvived();
+    EndlessVorlsData::HasBarricade();
+    for (levels::UnitType kind : levels::WatchedUndeadKinds()) EndlessVorlsData::IsDiscovered(kind);
+    EndlessVorlsData::SetUnits(survivors.unitTypes, survivors.healthLost);
+    EndlessVorlsData::SetGold(gold);
+    EndlessVorlsData::SetCurrentDay(day);
 }
 
 } // namespace
@@ -89,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         progress::CampaignData::Load();
         progress::AudioSettings::LoadAudioSettings();
         progress::Achievements::LoadAchievements();
+        ReadSurvivalRecord();
         for (int frame = 0; frame < 4; ++frame) engine.Frame(0.25f);
         progress::CampaignData::Save();
         progress::SetPlayerPrefs(nullptr);
