@@ -7,6 +7,7 @@
 #include "bridge/AdManager.h"
 #include "bridge/BridgeSetup.h"
 #include "bridge/DesktopJava.h"
+#include "control/ControlComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -60,6 +61,7 @@ protected:
     void SetUp() override {
         engine::RegisterUiComponents();
         battle::RegisterComponents();
+        control::RegisterComponents(); // the store's vector icons
         RegisterComponents();
         LoadingScreen::ResetForTests();
         ShopMenu::ResetForTests();
@@ -98,7 +100,11 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) e->Frame(FRAME);
     }
-    engine::Object* At(std::string_view path) { return e->Find(std::string("ShopScene/") + std::string(path)); }
+    // Hidden panels included: the engine's own look-up only finds shown objects.
+    engine::Object* At(std::string_view path) {
+        engine::Object* root = e->Find("ShopScene");
+        return root ? root->Find(path) : nullptr;
+    }
     PurchaseCard* Offer(const char* sku) {
         engine::Object* o = At(std::string("Panels/PurchaseMenu/Offers/") + sku);
         return o ? o->GetComponent<PurchaseCard>() : nullptr;
@@ -151,8 +157,9 @@ TEST_F(ShopMenuTest, OfferCardsShowTheirRows) {
     Row("gems_medium").gems = 0; // an offer of chests only shows their number
     Row("gems_medium").chests = 5;
     Row("gems_large").purchaseMoney = 4.99f;
-    side->ad()->PurchasePrice["gems_small"] = "6 RMB"; // the price the payment service reported
-    Open();
+    bridge::AdManager::instance(*e).adManager->PurchasePrice["gems_small"] = "6 RMB"; // the price the payment service reported
+    Open()->OpenPurchase(); // the cards fill in when first shown
+    Frames(1);
     EXPECT_FALSE(Offer("starter_pack")->object().activeSelf());
     EXPECT_EQ(Offer("gems_video")->videoCountText->text, "(1/3)");
     EXPECT_FALSE(Offer("sku_chests")->videoCountText->object().activeSelf()); // the template's own card
