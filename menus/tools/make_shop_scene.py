@@ -157,9 +157,10 @@ def item_menu():
         node("Buy", [at([0.5, 0], [220, 64], [-60, 24], [0.5, 0]), image(PANEL_EDGE, radius=14),
                      button([call("/ShopScene/Panels/ItemMenu", "BuyItem")])], [
             node("Face", [fill(3), image(GREEN, radius=12, raycast=False)]),
-            node("Label", [rect([0, 0], [0.55, 1], [0.5, 0.5], [0, 0], [0, 0]), text("BUY", 26, PARCHMENT, term="shop_buy")]),
-            gem_icon("Gem", 26, [-62, 0], (1, 0.5)),
-            node("Price", [rect([0.55, 0], [1, 1], [0.5, 0.5], [-30, 0], [-22, 0]), text("0", 24, WHITE)]),
+            # "BUY" on the left half; the gem and then the price share the right half side by side.
+            node("Label", [rect([0, 0], [0.5, 1], [0.5, 0.5], [0, 0], [0, 0]), text("BUY", 26, PARCHMENT, term="shop_buy")]),
+            node("Gem", [rect([0.5, 0.5], [0.5, 0.5], [0, 0.5], [26, 26], [6, 0]), image(WHITE, raycast=False, sprite="Gem")]),
+            node("Price", [rect([0.5, 0], [1, 1], [0.5, 0.5], [-44, 0], [18, 0]), text("0", 24, WHITE)]),
         ]),
         label_button("Details", "配置", "配置", S, "OpenItemParamsScreen", [120, 64], [130, 24], BROWN, (0.5, 0), font=19),
     ], color=[0.16, 0.12, 0.09, 0.96])
