@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -84,14 +85,27 @@ void ScrollPageTool::Awake() {
 }
 
 void ScrollPageTool::LateUpdate() {
+    if (!baseRect) return;
+    PageByWheel();
     // The view follows the window: a new page size moves the pages, so the strip snaps back
     // onto its page at the new stride.
-    if (!baseRect) return;
     const engine::Vec2 size = baseRect->size();
     if (size.x == pageSize.x && size.y == pageSize.y) return;
     pageSize = size;
     if (!IsScrolling() && scrollTransformRect && PageCount() > 0)
         scrollTransformRect->SetAnchoredPosition(PagePosition(targetIndex));
+}
+
+void ScrollPageTool::PageByWheel() {
+    auto* input = engine().Get<engine::InputSystem>();
+    if (!input) return;
+    const engine::Vec2 notches = input->mouseScrollDelta();
+    // Down (or right) turns to the next page, up (or left) back, one page a turn of the
+    // wheel, and only while the pointer is over the strip.
+    const int step = notches.y != 0.0f ? (notches.y > 0.0f ? -1 : 1) : notches.x != 0.0f ? (notches.x > 0.0f ? 1 : -1) : 0;
+    if (step == 0 || !baseRect->ContainsWorldPoint(input->mousePosition())) return;
+    if (step > 0) NextPage();
+    else PreviousPage();
 }
 
 void ScrollPageTool::ReceiveMessage(std::string_view method, const std::string& argument) {

@@ -69,6 +69,7 @@ public:
 private:
     int Axis() const { return mAxis == ScrollAxis::Horizontal ? 0 : 1; }
     float PageStride() const;
+    void PageByWheel();
     void StopScrolling();
     engine::Routine ScrollToPageRoutine();
     engine::RoutineId scrolling = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/null/ScriptedInputSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
@@ -150,6 +151,36 @@ TEST_F(ScrollPageToolTest, ButtonsStopAtTheEnds) {
     EXPECT_EQ(tool->targetIndex, 2);
     for (int i = 0; i < 12; ++i) e->Frame(FRAME);
     EXPECT_FLOAT_EQ(Content().anchoredPosition().x, -1040.0f);
+}
+
+// One page a turn of the wheel, whichever way and however far it turned, and only while the
+// pointer is over the strip.
+TEST_F(ScrollPageToolTest, TheWheelTurnsOnePageUnderThePointer) {
+    struct Case {
+        const char* what;
+        engine::Vec2 notches;
+        engine::Vec2 pointer;
+        int start, expected;
+    };
+    const Case cases[] = {
+        {"down", {0, -1}, {10, 10}, 0, 1},           {"down three notches", {0, -3}, {10, 10}, 0, 1},
+        {"up", {0, 1}, {10, 10}, 2, 1},              {"right", {1, 0}, {10, 10}, 1, 2},
+        {"up on the first page", {0, 1}, {10, 10}, 0, 0}, {"down on the last page", {0, -1}, {10, 10}, 2, 2},
+        {"pointer off the strip", {0, -1}, {900, 900}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScrollPageTool* tool = Strip(3);
+        tool->ScrollToPage(c.start, false);
+        auto* script = dynamic_cast<engine::ScriptedInputSource*>(&e->Get<engine::InputSystem>()->Source());
+        ASSERT_NE(script, nullptr);
+        script->MouseWheel(c.notches, c.pointer);
+        for (int i = 0; i < 12; ++i) e->Frame(FRAME);
+        EXPECT_EQ(tool->targetIndex, c.expected);
+        EXPECT_FLOAT_EQ(Content().anchoredPosition().x, -520.0f * static_cast<float>(c.expected));
+        e->Destroy(strip);
+        e->Frame(FRAME);
+    }
 }
 
 TEST_F(ScrollPageToolTest, AStripWithoutPagesDoesNothing) {

@@ -340,7 +340,7 @@ def skin_menu():
             node("Content", [rect([0, 0.5], [0, 0.5], [0, 0.5], [PAGE_W * len(UNITS), PAGE_H], [0, 0])], pages)]),
         label_button("Previous", "<", None, None, None, [56, 56], [8, -10], BROWN, (0, 0.5), 30),
         label_button("Next", ">", None, None, None, [56, 56], [-8, -10], BROWN, (1, 0.5), 30),
-        node("Keys", [rect([0, 0], [1, 0], [0.5, 0], [0, 28], [0, 8]), text("Drag or ← → to page", 16, PARCHMENT, bold=False,
+        node("Keys", [rect([0, 0], [1, 0], [0.5, 0], [0, 28], [0, 8]), text("Drag, wheel or ← → to page", 16, PARCHMENT, bold=False,
                                                                        term="shop_skin_keys")]),
     ], color=[0.15, 0.11, 0.08, 0.96])
     # The arrow buttons are at the strip's sides, with their anchors set as (0|1, 0.5).
@@ -636,7 +636,7 @@ TEXTS = {
     "shop_not_enough_text": ("Get more gems to buy this.", "Получите ещё кристаллов, чтобы купить.", "获取更多宝石来购买。"),
     "shop_get_gems": ("Get gems", "Получить", "获取宝石"),
     "shop_params_heading": ("Every power, its price and what it does", "Все силы, их цена и действие", "所有道具的价格与效果"),
-    "shop_skin_keys": ("Drag or ← → to page", "Листайте или ← →", "拖动或按 ← → 翻页"),
+    "shop_skin_keys": ("Drag, wheel or ← → to page", "Листайте, колесо или ← →", "拖动、滚轮或按 ← → 翻页"),
     "shop_earned_chest": ("You earned a chest!", "Вы заслужили сундук!", "你获得了一个宝箱！"),
     "shop_free_gems": ("Free gems!", "Бесплатные кристаллы!", "免费宝石！"),
     "shop_watch_video": ("Watch a video", "Смотреть видео", "观看视频"), "shop_no_thanks": ("No thanks", "Нет, спасибо", "不用了"),
