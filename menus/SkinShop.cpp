@@ -45,6 +45,18 @@ SkinPtr EquippedSkin(SkinUnit unit) {
     return nullptr;
 }
 
+namespace {
+
+void PlayStand(engine::Engine& engine, engine::SkeletonGraphic& preview, const units::Unit& unit, bool randomStart) {
+    if (!unit.standAnimations.empty() && preview.state()) {
+        engine::TrackEntry* entry = preview.state()->SetAnimation(0, unit.standAnimations.Names().front(), true);
+        if (entry && randomStart) entry->trackTime = engine.cosmeticRandom().Range(0.0f, 1.0f);
+    }
+    preview.ApplyPose();
+}
+
+} // namespace
+
 void DressForSkinSelect(engine::Engine& engine, engine::SkeletonGraphic& preview, const SkinPtr& skin, bool randomStart) {
     if (!skin) return;
     units::Unit* unit = battle::GamePool::GetUnitPrefab(engine, progress::Skin::UnitTypeOf(skin->unit));
@@ -52,11 +64,22 @@ void DressForSkinSelect(engine::Engine& engine, engine::SkeletonGraphic& preview
     preview.SetSkin(unit->skin);
     preview.SetToSetupPose();
     unit->SetSlotsForSkinSelect(preview, units::Skin::From(skin), PREVIEW_LEVEL);
-    if (!unit->standAnimations.empty() && preview.state()) {
-        engine::TrackEntry* entry = preview.state()->SetAnimation(0, unit->standAnimations.Names().front(), true);
-        if (entry && randomStart) entry->trackTime = engine.cosmeticRandom().Range(0.0f, 1.0f);
-    }
-    preview.ApplyPose();
+    PlayStand(engine, preview, *unit, randomStart);
+}
+
+bool WearNamedLook(engine::Engine& engine, engine::SkeletonGraphic& preview, const SkinPtr& skin) {
+    const std::string look = skin ? SelectedSkinPanel::LargePreviewSkinName(*skin) : std::string();
+    if (!skin || !preview.HasSkin(look) || !preview.SetSkin(look)) return false;
+    preview.SetToSetupPose();
+    // A look holds one piece per slot it dresses, gear slots that start empty included, so
+    // every piece it holds goes on; the slots it leaves out keep their first piece.
+    engine::Skeleton& body = *preview.skeleton();
+    body.skin()->ForEachAttachment([&](int slot, const engine::Attachment& piece) {
+        preview.SetAttachment(body.data().slots[static_cast<size_t>(slot)].name, piece.name);
+    });
+    if (units::Unit* unit = battle::GamePool::GetUnitPrefab(engine, progress::Skin::UnitTypeOf(skin->unit)))
+        PlayStand(engine, preview, *unit, false);
+    return true;
 }
 
 // ---- SkinShop -------------------------------------------------------------------------------
@@ -318,12 +341,8 @@ void SelectedSkinPanel::SelectSkin(const SkinPtr& skin) {
             preview->skinName.clear(); // the unit's dressing below sets the skin
             preview->Initialize(engine::SkeletonLibrary::Of(engine()).Find(wanted));
         }
-        if (preview->skeleton()) {
-            // The skeleton's own skin for the look when it has one; else the unit dresses it.
-            const std::string own = LargePreviewSkinName(*skin);
-            if (preview->HasSkin(own) && preview->SetSkin(own)) preview->SetToSetupPose();
-            else DressForSkinSelect(engine(), *preview, skin, false);
-        }
+        // The skeleton's own skin for the look when it has one; else the unit dresses it.
+        if (preview->skeleton() && !WearNamedLook(engine(), *preview, skin)) DressForSkinSelect(engine(), *preview, skin, false);
     }
 }
 

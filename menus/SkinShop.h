@@ -33,6 +33,10 @@ using SkinPtr = std::shared_ptr<const progress::Skin>;
 // skin, the skin's gear at level 10, the first stand animation looping (from a random point
 // of its first second when randomStart).
 void DressForSkinSelect(engine::Engine& engine, engine::SkeletonGraphic& preview, const SkinPtr& skin, bool randomStart);
+// Switches the preview to the skeleton's own skin for the look (Miner_jingdian, Brantor_fur)
+// and puts on every piece it holds, then plays the unit's stand; false, with nothing
+// changed, when the skeleton has no such skin.
+bool WearNamedLook(engine::Engine& engine, engine::SkeletonGraphic& preview, const SkinPtr& skin);
 // The kind's equipped skin (none for the built-in no-skin).
 SkinPtr EquippedSkin(progress::SkinUnit unit);
 

@@ -14,7 +14,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/ui/UiSystem.h"
 #include "menus/ItemShop.h"
 #include "menus/LoadingScreen.h"
@@ -314,6 +317,35 @@ TEST_F(ShopMenuTest, TheDetailPanelOffersWhatTheSkinAllows) {
     for (SkinDescriptionBox* box : panel->descriptionTransform->GetComponentsInChildren<SkinDescriptionBox>(true))
         shown += box->object().activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, SelectedSkinPanel::Paragraphs(worn->description).size());
+}
+
+// The large preview's own look for each skin: the skin's best piece in each of its gear
+// slots (the spear's shield too, whose slot starts empty), every other slot as it starts.
+TEST_F(ShopMenuTest, EveryNamedLookWearsItsSkinsBestGear) {
+    int looks = 0;
+    for (progress::SkinUnit unit : {progress::SkinUnit::MINER, progress::SkinUnit::BRANTOR, progress::SkinUnit::PIKOVAR}) {
+        const char* skeleton = unit == progress::SkinUnit::MINER ? "Miner" : "Soldier";
+        for (const SkinPtr& skin : SkinData::GetSkins(unit)) {
+            SCOPED_TRACE(skin->name);
+            engine::Object* o = e->CreateObject(skeleton);
+            o->AddComponent<engine::RectTransform>();
+            auto* preview = o->AddComponent<engine::SkeletonGraphic>();
+            ASSERT_TRUE(preview->Initialize(engine::SkeletonLibrary::Of(*e).Find(skeleton)));
+            ASSERT_TRUE(WearNamedLook(*e, *preview, skin)) << SelectedSkinPanel::LargePreviewSkinName(*skin);
+            const std::pair<const char*, const std::vector<std::string>*> gear[] = {
+                {"weapon", &skin->weaponAttachments}, {"helm", &skin->helmetAttachments},
+                {"bag", &skin->bagAttachments}, {"Arrow1", &skin->arrowAttachments}};
+            for (const engine::Slot& slot : preview->skeleton()->slots) {
+                std::string expected = slot.data->attachmentName;
+                for (const auto& [name, list] : gear)
+                    if (slot.data->name == name && !list->empty()) expected = list->back();
+                EXPECT_EQ(slot.attachmentName, expected) << slot.data->name;
+                EXPECT_EQ(slot.attachment != nullptr, !expected.empty()) << slot.data->name;
+            }
+            ++looks;
+        }
+    }
+    EXPECT_EQ(looks, 18);
 }
 
 TEST_F(ShopMenuTest, AChestPlaysOnAStoppedClockAndAnOwnedSkinTurnsIntoItsPrice) {

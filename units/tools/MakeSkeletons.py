@@ -236,6 +236,7 @@ anim("Pikovar-Lifted", {
 })
 
 soldier = {"defaultMix": 0.08, "bones": bones, "slots": slot_json, "skins": skins, "animations": A}
+skin_art.add_preview_skins(soldier, ("brantor", "pikovar"))
 json.dump(soldier, open("content/Skeletons/Soldier.json", "w"), indent=1)
 
 stone = [0.62, 0.6, 0.56]
@@ -560,6 +561,8 @@ for slot, gear in skin_art.miner_attachments().items():
     parts = miner["skins"]["default"].setdefault(slot, {})
     for old in [n for n in parts if n.rsplit("-", 1)[-1].isdigit()]: del parts[old]
     parts.update(gear)
+for old in [n for n in miner["skins"] if n.startswith("Miner_")]: del miner["skins"][old]
+skin_art.add_preview_skins(miner, ("miner",))
 with open("content/Skeletons/Miner.json", "w") as f:
     json.dump(miner, f, indent=1)
     f.write("\n")

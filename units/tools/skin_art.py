@@ -414,3 +414,31 @@ def skin_texts():
                 parts = [LOOKS[theme][i]] + [PERK_TEXTS[p][i] for p in perks]
                 langs[i][name + "_description"] = "\\n".join(parts)
     return dict(zip(("English", "Russian", "ChineseSimplified"), langs))
+
+
+# ---- the store's large preview looks ----
+# One skeleton skin per skin asset, named by the store's rule (unit word, "_", theme word:
+# Miner_jingdian, Brantor_fur, Pikovar_gutou): the unit's own body and, for each gear slot,
+# only that skin's top-level piece, so a preview switched to it wears the whole look.
+PREVIEW_THEME_WORDS = {"default": "jingdian", "undead": "gutou"}
+PREVIEW_UNITS = {"miner": ("Miner", "miner"), "brantor": ("Brantor", "sword"), "pikovar": ("Pikovar", "spear")}
+GEAR_SLOTS = {"weaponAttachments": "weapon", "helmetAttachments": "helm", "bagAttachments": "bag", "arrowAttachments": "Arrow1"}
+
+def preview_skin_name(unit, theme):
+    return PREVIEW_UNITS[unit][0] + "_" + PREVIEW_THEME_WORDS.get(theme, theme)
+
+def add_preview_skins(skeleton, units):
+    setup = {s["name"]: s.get("attachment") for s in skeleton["slots"]}
+    default = skeleton["skins"]["default"]
+    for name, asset in skin_assets().items():
+        unit = next((u for u in units if name.startswith(u)), None)
+        if unit is None: continue
+        base = skeleton["skins"][PREVIEW_UNITS[unit][1]]
+        # Body: the piece the slot starts with; slots that start empty stay empty.
+        look = {slot: {setup[slot]: parts[setup[slot]]} for slot, parts in base.items() if setup.get(slot) in parts}
+        fields = asset["components"][0]["fields"]
+        for key, slot in GEAR_SLOTS.items():
+            if fields.get(key):
+                top = fields[key][-1]
+                look[slot] = {top: default[slot][top]}
+        skeleton["skins"][preview_skin_name(unit, name[len(unit):].lower())] = look
