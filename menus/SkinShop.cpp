@@ -60,6 +60,10 @@ void PlayStand(engine::Engine& engine, engine::SkeletonGraphic& preview, const u
 void DressForSkinSelect(engine::Engine& engine, engine::SkeletonGraphic& preview, const SkinPtr& skin, bool randomStart) {
     if (!skin) return;
     units::Unit* unit = battle::GamePool::GetUnitPrefab(engine, progress::Skin::UnitTypeOf(skin->unit));
+    // A preview that has not been shown yet has not loaded its skeleton: load it now, or it
+    // would first show in the template's plain look (a chest card is dressed while hidden).
+    if (unit && !preview.skeleton() && !preview.skeletonName.empty())
+        preview.Initialize(engine::SkeletonLibrary::Of(engine).Find(preview.skeletonName));
     if (!unit || !preview.skeleton()) return;
     preview.SetSkin(unit->skin);
     preview.SetToSetupPose();

@@ -365,6 +365,14 @@ TEST_F(ShopMenuTest, AChestPlaysOnAStoppedClockAndAnOwnedSkinTurnsIntoItsPrice) 
     for (int i = 0; i < 600 && !screen->CardsOut(); ++i) Frames(1);
     ASSERT_TRUE(screen->CardsOut()) << "the chest and its cards froze with the clock";
     EXPECT_TRUE(cards[1]->skinPanel->activeInHierarchy());
+    // The skin face wears the skin won, though the card was dressed while hidden.
+    engine::SkeletonGraphic* shown = nullptr;
+    for (engine::SkeletonGraphic* g : cards[1]->skinParentTransform->GetComponentsInChildren<engine::SkeletonGraphic>(true))
+        if (g->object().activeInHierarchy()) shown = g;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->object().name(), "MINER");
+    ASSERT_NE(shown->skeleton(), nullptr);
+    EXPECT_EQ(shown->skeleton()->FindSlot("weapon")->attachmentName, owned->weaponAttachments.back());
     EXPECT_FALSE(cards[3]->body->activeSelf()) << "a spare card shows nothing";
     // The price shows half a second after the card (real time).
     for (int i = 0; i < 40; ++i) Frames(1);
