@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/ListView.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenuCommon.h"
@@ -114,6 +115,8 @@ void CampaignLevelItem::SetEmphasis(float alpha, float scale) {
 
 void CampaignLevelView::Configure(const engine::Fields& fields) {
     levelList = Ref<engine::ListView>(fields, "levelList");
+    playButton = Ref<engine::Button>(fields, "playButton");
+    playGreyed = fields.ObjectRef("playGreyed");
     levels.clear();
     if (!fields.Has("levels") || !fields.json()["levels"].is_array()) return;
     for (const auto& entry : fields.json()["levels"]) {
@@ -174,6 +177,13 @@ void CampaignLevelView::LateUpdate() {
         card->SetEmphasis(f, f);
         card->UpdateLevelStat(shown[p].index, f > SELECTED_EMPHASIS);
     }
+    ShowPlayable();
+}
+
+void CampaignLevelView::ShowPlayable() {
+    const bool playable = CanPlay();
+    if (playButton && playButton->interactable != playable) playButton->SetInteractable(playable);
+    SetShown(playGreyed, !playable);
 }
 
 void CampaignLevelView::Update() {
@@ -220,17 +230,23 @@ void CampaignLevelView::ReceiveMessage(std::string_view method, const std::strin
     else if (method == "StepRight") Step(1);
 }
 
-void CampaignLevelView::PlayButton() {
+bool CampaignLevelView::CanPlay() const {
     const int n = CampaignData::campaignMapLevelSelected;
     // Never a level without a template: none selected yet, or one not authored.
-    if (!battle::IsLevelAuthored(engine(), n)) return;
-    if (!CampaignData::isCampaignFinished && n > CurrentLevel()) return;
+    if (!battle::IsLevelAuthored(engine(), n)) return false;
+    if (!CampaignData::isCampaignFinished && n > CurrentLevel()) return false;
     // What starts is the card in the middle, not one selected before the list moved on.
     if (levelList) {
         const int middle = levelList->TargetIndex();
         if (middle < 0 || middle >= static_cast<int>(levels.size()) || levels[static_cast<size_t>(middle)].levelIndex != n)
-            return;
+            return false;
     }
+    return true;
+}
+
+void CampaignLevelView::PlayButton() {
+    if (!CanPlay()) return;
+    const int n = CampaignData::campaignMapLevelSelected;
     battle::GameController::GameLevel = battle::CampaignLevelName(n);
     LoadingScreen::LoadLevel(engine(), "GameScene", true);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class CanvasGroup;
 class Image;
 class ListView;
@@ -62,6 +63,9 @@ public:
     static constexpr float SNAP_DELAY = 0.5f;
 
     engine::Handle<engine::ListView> levelList;
+    // Play, and the grey cover it wears while the middle card cannot be played.
+    engine::Handle<engine::Button> playButton;
+    engine::Handle<engine::Object> playGreyed;
     std::vector<CampaignLevel> levels;
 
     void Configure(const engine::Fields& fields) override;
@@ -72,6 +76,8 @@ public:
     void ReceiveMessage(std::string_view method, const std::string& argument) override;
 
     void SnapToCurrentLevel();
+    // The card in the middle is selected, authored and reached (or the campaign is won).
+    bool CanPlay() const;
     void PlayButton();
     void Back();
     // The emphasis of a card at a distance from the middle.
@@ -83,6 +89,7 @@ private:
     engine::Object* OnGetItemByIndex(int index);
     void Step(int direction);
     void RefreshCards();
+    void ShowPlayable();
 };
 
 } // namespace menus

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenusComponents.h"
@@ -87,6 +88,11 @@ protected:
         list->spacing = 30;
         view = e->CreateObject("LevelList", canvas)->AddComponent<CampaignLevelView>();
         view->levelList = list;
+        engine::Object* play = e->CreateObject("Play", canvas);
+        play->AddComponent<engine::RectTransform>();
+        view->playButton = play->AddComponent<engine::Button>();
+        view->playGreyed = e->CreateObject("Greyed", play);
+        view->playGreyed->AddComponent<engine::RectTransform>();
         view->levels.push_back({});
         for (int k = 1; k <= 18; ++k) view->levels.push_back({k, "Levels/Level" + std::to_string(k), "", true});
         view->levels.push_back({});
@@ -213,6 +219,36 @@ TEST_F(CampaignLevelViewTest, PlayStartsOnlyAReachedAuthoredCardInTheMiddle) {
         if (c.centre >= 0) Centre(c.centre);
         view->PlayButton();
         EXPECT_EQ(battle::GameController::GameLevel, c.plays);
+    }
+}
+
+TEST_F(CampaignLevelViewTest, PlayIsGreyedAndDeadWhileTheMiddleCardCannotBePlayed) {
+    CampaignData::level = 6;
+    Build(12, {5});
+    struct Case {
+        const char* what;
+        int centre; // -1: the list as it opens, an empty place in the middle
+        float offset;
+        bool playable;
+    };
+    const Case cases[] = {
+        {"nothing in the middle yet", -1, 0, false},
+        {"a reached level", 2, 0, true},
+        {"a locked level", 8, 0, false},
+        {"a level without a template", 5, 0, false},
+        {"the current level", 6, 0, true},
+        {"a card 70 units off the middle", 3, 70, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.centre >= 0) Centre(c.centre, c.offset);
+        EXPECT_EQ(view->playButton->IsInteractable(), c.playable);
+        EXPECT_EQ(view->playButton->CurrentSelectionState() == engine::SelectionState::DISABLED, !c.playable);
+        EXPECT_NE(view->playGreyed->activeSelf(), c.playable);
+        battle::GameController::GameLevel.clear();
+        LoadingScreen::ResetForTests();
+        view->PlayButton();
+        EXPECT_EQ(battle::GameController::GameLevel.empty(), !c.playable);
     }
 }
 

@@ -452,14 +452,19 @@ def level_list():
                                                        button([call("/CampaignLevel/LevelList", method)])], [
         node("Face", [fill(3), image(BROWN, radius=14, raycast=False)]),
         node("Label", [fill(), text(glyph, 40, PARCHMENT)])])
-    view = {"type": "CampaignLevelView", "fields": {"levelList": "LevelList/Cards", "levels": entries}}
+    view = {"type": "CampaignLevelView", "fields": {"levelList": "LevelList/Cards", "levels": entries,
+                                                    "playButton": "LevelList/Play", "playGreyed": "LevelList/Play/Greyed"}}
+    play = big_button("Play", "Play", "Play", "/CampaignLevel/LevelList", "PlayButton", [240, 60], [0, 62], GREEN,
+                      anchor=(0.5, 0), iconName="PLAY")
+    # While the middle card cannot be played, a grey cover dims the whole button.
+    play["children"].append(node("Greyed", [fill(), image([0.36, 0.36, 0.38, 0.86], radius=16, raycast=False)],
+                                 active=False))
     return node("LevelList", [fill(), image([0.12, 0.09, 0.07, 1], "RECTANGLE"), view], [
         node("Glow", [at([0.5, 0.5], [520, 520], [0, 0]), image([0.3, 0.22, 0.12, 0.22], "CIRCLE", raycast=False)]),
         cards,
         arrow("Left", "StepLeft", -1, "<"),
         arrow("Right", "StepRight", 1, ">"),
-        big_button("Play", "Play", "Play", "/CampaignLevel/LevelList", "PlayButton", [240, 60], [0, 62], GREEN,
-                   anchor=(0.5, 0), iconName="PLAY"),
+        play,
         node("Hint", [at([0.5, 0], [900, 30], [0, 12], [0.5, 0])], [
             node("Label", [fill(), text("Drag or turn the wheel to browse · Left/Right · Enter: play · Tab: map", 17,
                                         PARCHMENT, bold=False, term="list_hint")])]),
