@@ -1,5 +1,6 @@
 #include "app/GameEvents.h"
 
+#include "battle/SoundManager.h"
 #include "bridge/AdManager.h"
 #include "bridge/ShopPurchases.h"
 #include "control/MapTrail.h"
@@ -11,6 +12,11 @@
 #include "menus/ShopMenu.h"
 
 namespace game {
+
+void GameEvents::PlayUiSound(std::string_view name) {
+    battle::SoundManager::PlayRandomSound(owner, std::string(name), battle::SoundManager::MainCameraPosition(owner), 1.0f, false,
+                                          1, battle::MixerChannel::UI);
+}
 
 void GameEvents::RequestPayment(std::string_view sku, std::string_view orderId) {
     bridge::RequestPayment(owner, sku, orderId);

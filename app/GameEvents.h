@@ -13,6 +13,8 @@ class GameEvents final : public progress::ProgressEvents {
 public:
     explicit GameEvents(engine::Engine& engine) : owner(engine) {}
 
+    // Through the sound manager at the camera, on the interface's channel.
+    void PlayUiSound(std::string_view name) override;
     void RequestPayment(std::string_view sku, std::string_view orderId) override;
     void ReportEvent(std::string_view event, std::string_view key, std::string_view value) override;
     // A save slot was chosen: the map draws its whole trail again.

@@ -16,6 +16,7 @@
 #include "levels/EndlessVorlsData.h"
 #include "levels/EndlessVorlsHooks.h"
 #include "levels/LevelsComponents.h"
+#include "menus/ArmoryMenu.h"
 #include "menus/CampaignLevelView.h"
 #include "menus/LoadingScreen.h"
 #include "menus/LootBoxMenu.h"
@@ -194,6 +195,8 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     control::UserInterface::developerShortcuts = options.dev;
     menus::CampaignLevelView::developerKeys = options.dev;
     menus::ShopMenu::developerKeys = options.dev;
+    menus::ArmoryMenu::developerKeys = options.dev;
+    menus::ArmoryMenu::autoContinue = options.autoplay;
     // A chest earned with stars is announced by its own popup, one after another.
     menus::AwardStarsPopup::awardedChest = [&engine](bool forced) { menus::AwardedChestPopup::AwardedChest(engine, forced); };
 

@@ -137,6 +137,10 @@ units::Unit* GamePool::GetUnitPrefab(engine::Engine& engine, UnitType type) {
     return it == r.unitPrefabs.end() ? nullptr : it->second.get();
 }
 
+engine::Object* GamePool::GetUnitPrefabForArmory(engine::Engine& engine, const std::string& name) {
+    return engine.Instantiate("Units/" + name);
+}
+
 bool GamePool::HasEffect(engine::Engine& engine, const std::string& name) { return Registry(engine).effects.count(name) > 0; }
 
 engine::Object* GamePool::GetEffect(engine::Engine& engine, const std::string& name) {

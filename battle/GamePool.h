@@ -54,6 +54,9 @@ public:
     // A copy of the kind's template; null (logged) when the kind has none.
     static engine::Object* GetUnit(engine::Engine& engine, UnitType type);
     static units::Unit* GetUnitPrefab(engine::Engine& engine, UnitType type);
+    // A fresh copy of "Units/" + name, outside every pool (the armory dresses its previews
+    // with it and owns it); null (logged by the loader) when there is no such template.
+    static engine::Object* GetUnitPrefabForArmory(engine::Engine& engine, const std::string& name);
     // A copy of the named effect; null (logged once per name) when there is no template.
     static engine::Object* GetEffect(engine::Engine& engine, const std::string& name);
     static bool HasEffect(engine::Engine& engine, const std::string& name);

@@ -91,8 +91,8 @@ void EndlessVorlsMenu::MainMenuButton() {
 void EndlessVorlsMenu::ContinueButton() {
     EndlessVorlsData::SwitchToEndlessVorlsMode();
     if (EndlessVorlsData::CurrentDay() == 0) EndlessVorlsData::StartNewEndlessVorlsCampaign(progress::Difficulty::NORMAL);
-    // The armory spends the points first; a build without it goes straight to the night.
-    if (CampaignData::upgradePoints > 0 && engine().scenes().Exists("ArmoryScene")) {
+    // The armory spends the points first.
+    if (CampaignData::upgradePoints > 0) {
         LoadScene(engine(), "ArmoryScene", true);
         return;
     }

@@ -67,10 +67,9 @@ void LoadingScreen::HideLoadingScreen() {
     if (instance) instance->ShowOverlay(false);
 }
 
-std::string LoadingScreen::ResolveSceneName(engine::Engine& engine, const std::string& levelName) {
+std::string LoadingScreen::ResolveSceneName(const std::string& levelName) {
     if (levelName == "MapScene") return "CampaignLevelScene";
     if (levelName == "MainMenu") return "StartScene";
-    if (levelName == "ArmoryScene" && !engine.scenes().Exists(levelName)) return "CampaignLevelScene";
     return levelName;
 }
 
@@ -93,7 +92,7 @@ engine::Routine LoadingScreen::LoadLevelRoutine(std::string levelName, bool shou
     if (loadingAsyncOperation && !loadingAsyncOperation->isDone) co_return; // another load runs
     previousLevel = e.scenes().activeSceneName();
     if (shouldShowLoadingImage) Init(e);
-    loadingAsyncOperation = e.scenes().LoadSceneAsync(ResolveSceneName(e, levelName));
+    loadingAsyncOperation = e.scenes().LoadSceneAsync(ResolveSceneName(levelName));
     if (!loadingAsyncOperation) co_return; // unknown scene: logged; the overlay hides itself
     loadStartTime = e.time().unscaledTime;
     loadingAsyncOperation->allowSceneActivation = false;

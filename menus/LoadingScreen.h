@@ -39,10 +39,9 @@ public:
     static void Init(engine::Engine& engine);
     static void ShowLoadingScreen(engine::Engine& engine);
     static void HideLoadingScreen();
-    // The scene a requested name loads in this build: the old names "MapScene" and
-    // "MainMenu" are the campaign map and the main menu, and while the build has no armory
-    // its requests go to the campaign map, so a won level never strands the player.
-    static std::string ResolveSceneName(engine::Engine& engine, const std::string& levelName);
+    // The scene a requested name loads: the old names "MapScene" and "MainMenu" are the
+    // campaign map and the main menu.
+    static std::string ResolveSceneName(const std::string& levelName);
     // Forgets all loader state (tests; a new engine in the same process).
     static void ResetForTests();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Graphic.h"
+#include "menus/ArmoryMenu.h"
 #include "menus/MenuCommon.h"
 #include "progress/CampaignData.h"
 #include "progress/ShopData.h"
@@ -52,7 +53,10 @@ void MapMenu::ReceiveMessage(std::string_view method, const std::string& argumen
 
 void MapMenu::Back() { LoadScene(engine(), "StartScene", false); }
 void MapMenu::LoadShop() { LoadScene(engine(), "ShopScene", false); }
-void MapMenu::LoadArmory() { LoadScene(engine(), "ArmoryScene", false); }
+void MapMenu::LoadArmory() {
+    ArmoryMenu::justCameFromMap = true;
+    LoadScene(engine(), "ArmoryScene", false);
+}
 
 bool MapMenu::ListShown() const { return listView && listView->activeSelf(); }
 

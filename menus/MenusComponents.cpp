@@ -2,6 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "menus/AchievementScreens.h"
+#include "menus/ArmoryMenu.h"
 #include "menus/BattleOffers.h"
 #include "menus/CampaignLevelView.h"
 #include "menus/CampaignMenu.h"
@@ -65,6 +66,9 @@ void RegisterComponents() {
     registry.Register<SelectedSkinPanel>("SelectedSkinPanel");
     registry.Register<SkinDescriptionBox>("SkinDescriptionBox");
     registry.Register<UnitSkinDisplay>("UnitSkinDisplay");
+    registry.Register<ArmoryMenu>("ArmoryMenu");
+    registry.Register<UpgradeButton>("UpgradeButton");
+    registry.Register<SelectUnitButton>("SelectUnitButton");
 }
 
 } // namespace menus

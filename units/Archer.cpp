@@ -62,8 +62,8 @@ void Archer::Init(battle::Team* side) {
 
 void Archer::SetSlotsFromCampaignData(AnimationTracks& skeleton) {
     if (!isCastleArcher) return; // the field archer's quiver comes with its skin (the skin store)
-    GameController* gc = GameController::instance;
-    int level = gc ? gc->services.progress->GetUpgradeLevel("castle_archer") : 0;
+    battle::BattleServices* services = DressingServices();
+    int level = services ? services->progress->GetUpgradeLevel("castle_archer") : 0;
     if (const std::string* helmet = AttachmentForLevel(castleArcherHelmentUpgrades, level))
         SetSlot(skeleton, SLOT_HELMET, *helmet);
     if (const std::string* quiver = AttachmentForLevel(castleArcherQuiverUpgrades, level))

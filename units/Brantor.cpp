@@ -60,11 +60,11 @@ void Brantor::Init(battle::Team* side) {
 }
 
 void Brantor::SetSlotsFromCampaignData(AnimationTracks& skeleton) {
-    GameController* gc = GameController::instance;
+    battle::BattleServices* services = DressingServices();
     const Skin& worn = GetCurrentSkin();
-    if (!gc || worn.isNone) return;
-    SetSlot(skeleton, SLOT_HELMET, worn.GetAttachment(SLOT_HELMET, gc->services.progress->GetUpgradeLevel("brantor_speed")));
-    SetSlot(skeleton, SLOT_WEAPON, worn.GetAttachment(SLOT_WEAPON, gc->services.progress->GetUpgradeLevel("brantor_sword")));
+    if (!services || worn.isNone) return;
+    SetSlot(skeleton, SLOT_HELMET, worn.GetAttachment(SLOT_HELMET, services->progress->GetUpgradeLevel("brantor_speed")));
+    SetSlot(skeleton, SLOT_WEAPON, worn.GetAttachment(SLOT_WEAPON, services->progress->GetUpgradeLevel("brantor_sword")));
 }
 
 void Brantor::SetSlotsForSkinSelect(InterfaceSkeleton& skeleton, const Skin& chosenSkin, int level) {

@@ -56,9 +56,9 @@ void Giant::Init(battle::Team* side) {
 }
 
 void Giant::SetSlotsFromCampaignData(AnimationTracks& skeleton) {
-    GameController* gc = GameController::instance;
-    if (!gc) return;
-    float level = static_cast<float>(gc->services.progress->GetUpgradeLevel("giant_health"));
+    battle::BattleServices* services = DressingServices();
+    if (!services) return;
+    float level = static_cast<float>(services->progress->GetUpgradeLevel("giant_health"));
     upgradeScale = 1.0f + scaleIncreasePerLevel * level;
     bodyScaleFactor = upgradeScale;
     engine::Vec3 s = skeleton.transform().localScale;

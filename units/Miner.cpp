@@ -73,11 +73,11 @@ void Miner::Init(battle::Team* side) {
 // The skin's pickaxe and bag at the levels of their upgrades; a skin without them leaves
 // the template's own.
 void Miner::SetSlotsFromCampaignData(AnimationTracks& skeleton) {
-    GameController* gc = GameController::instance;
-    if (!gc) return;
+    battle::BattleServices* services = DressingServices();
+    if (!services) return;
     const Skin& worn = GetCurrentSkin();
-    SetSlot(skeleton, SLOT_WEAPON, worn.GetAttachment(SLOT_WEAPON, gc->services.progress->GetUpgradeLevel("miner_pickaxe")));
-    SetSlot(skeleton, SLOT_BAG, worn.GetAttachment(SLOT_BAG, gc->services.progress->GetUpgradeLevel("miner_bag")));
+    SetSlot(skeleton, SLOT_WEAPON, worn.GetAttachment(SLOT_WEAPON, services->progress->GetUpgradeLevel("miner_pickaxe")));
+    SetSlot(skeleton, SLOT_BAG, worn.GetAttachment(SLOT_BAG, services->progress->GetUpgradeLevel("miner_bag")));
 }
 
 void Miner::SetSlotsForSkinSelect(InterfaceSkeleton& skeleton, const Skin& chosenSkin, int level) {

@@ -76,10 +76,10 @@ void Pikovar::Init(battle::Team* side) {
 
 // A Pikovar made from another template (gold, elite) keeps that template's gear.
 void Pikovar::SetSlotsFromCampaignData(AnimationTracks& skeleton) {
-    GameController* gc = GameController::instance;
-    if (!gc || templateType != Type::PIKOVAR) return;
+    battle::BattleServices* services = DressingServices();
+    if (!services || templateType != Type::PIKOVAR) return;
     const Skin& worn = GetCurrentSkin();
-    auto& progress = *gc->services.progress;
+    auto& progress = *services->progress;
     SetSlot(skeleton, SLOT_WEAPON, worn.GetAttachment(SLOT_WEAPON, progress.GetUpgradeLevel("pikovar_spear")));
     SetSlot(skeleton, SLOT_HELMET, worn.GetAttachment(SLOT_HELMET, progress.GetUpgradeLevel("pikovar_helmet")));
     SetSlot(skeleton, SLOT_ARROW, worn.GetAttachment(SLOT_ARROW, progress.GetUpgradeLevel("pikovar_shield")));

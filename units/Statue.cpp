@@ -21,8 +21,8 @@ using battle::GameController;
 
 namespace {
 int Upgrade(const char* key) {
-    GameController* gc = GameController::instance;
-    return gc ? gc->services.progress->GetUpgradeLevel(key) : 0;
+    battle::BattleServices* services = Unit::DressingServices();
+    return services ? services->progress->GetUpgradeLevel(key) : 0;
 }
 } // namespace
 
@@ -128,6 +128,8 @@ void MainStatue::Configure(const engine::Fields& fields) {
     fields.Read("scalePerHealthLevel", scalePerHealthLevel);
     fields.Read("passiveSashIncomeAwardPeriod", passiveSashIncomeAwardPeriod);
     fields.Read("sashHealPeriod", sashHealPeriod);
+    // The crowns of the income levels, lowest first (the armory's statue has them).
+    if (fields.Has("crowns")) crowns = fields.ObjectRefList("crowns");
     if (fields.Has("sashSkins") && fields.json()["sashSkins"].is_array()) {
         sashSkins.clear();
         for (const engine::Json& entry : fields.json()["sashSkins"]) {

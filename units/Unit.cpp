@@ -241,8 +241,13 @@ void Unit::SetSkin(const Skin& newSkin, int level) {
 const Skin& Unit::GetCurrentSkin() const {
     if (!skinOverride.isNone) return skinOverride;
     static const Skin NONE;
-    GameController* gc = GameController::instance;
-    return gc ? gc->services.skins->GetCurrentSkin(templateType) : NONE;
+    battle::BattleServices* services = DressingServices();
+    return services ? services->skins->GetCurrentSkin(templateType) : NONE;
+}
+
+battle::BattleServices* Unit::DressingServices() {
+    if (GameController* gc = GameController::instance) return &gc->services;
+    return menuServices;
 }
 
 void Unit::SetSlot(AnimationTracks& skeleton, const std::string& slotName, const std::string& attachment) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace battle {
+struct BattleServices;
 class Team;
 struct UnitOverrides;
 } // namespace battle
@@ -142,6 +143,11 @@ public:
     void SetCustomSlots(AnimationTracks& skeleton, const battle::UnitOverrides& overrides);
     void SetPosition(engine::Vec3 position);
     const Skin& GetCurrentSkin() const;
+    // What dresses a unit with the player's upgrades and skins: the battle's services, or
+    // outside a battle those a menu lends while it shows dressed previews (the armory).
+    // Null when neither is there: the unit keeps its template's look.
+    static battle::BattleServices* DressingServices();
+    inline static battle::BattleServices* menuServices = nullptr;
     void SetStar(bool on);
     int GetCost(bool withDiscounts) const;
     void SelectedUnit();
