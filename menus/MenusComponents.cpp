@@ -7,6 +7,7 @@
 #include "menus/CampaignLevelView.h"
 #include "menus/CampaignMenu.h"
 #include "menus/EndlessVorlsMenu.h"
+#include "menus/GuideMenu.h"
 #include "menus/LanguageMenus.h"
 #include "menus/ItemShop.h"
 #include "menus/LoadingScreen.h"
@@ -69,6 +70,8 @@ void RegisterComponents() {
     registry.Register<ArmoryMenu>("ArmoryMenu");
     registry.Register<UpgradeButton>("UpgradeButton");
     registry.Register<SelectUnitButton>("SelectUnitButton");
+    registry.Register<GuideMenu>("GuideMenu");
+    registry.Register<TestScene>("TestScene");
 }
 
 } // namespace menus
