@@ -119,7 +119,7 @@ def guide_scene():
 
 TEXTS = {
     # key: (English, Russian, Chinese)
-    "guide_title": ("GUIDE", "СПРАВКА", "指南"),
+    "guide_title": ("GUIDE", "СПРАВОЧНИК", "指南"),
     "guide_keys": ("← →: pages    Esc: back", "← →: страницы    Esc: назад", "← →：翻页    Esc：返回"),
     "guide_basics": ("Basics", "Основы", "基础"),
     "guide_stances": ("Stances", "Построения", "阵型"),

@@ -133,6 +133,10 @@ def language_panel():
 
 # ---- main menu ------------------------------------------------------------------------------
 
+# The notice games in China show on their loading screens, in its own words.
+HEALTHY_PLAY_NOTICE = ("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
+                       "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。")
+
 def loading_view():
     fade = {"type": "Animator", "fields": {
         "defaultState": "Idle", "updateMode": "UNSCALED_TIME",
@@ -154,6 +158,12 @@ def loading_view():
         node("Progress", [at([0.5, 0.5], [300, 36], [0, -180]), text("0%", 26, PARCHMENT)]),
         node("Loading", [at([0.5, 0.5], [400, 30], [0, -214]), text("Loading", 20, [0.8, 0.7, 0.5, 1], bold=False,
                                                                        term="Loading")]),
+        # The footer: in Simplified Chinese the healthy-play notice, in every other language a tip.
+        node("Footer", [rect([0, 0], [1, 0], [0.5, 0], [-80, 56], [0, 18]),
+                        {"type": "ShowOrHideChinese", "fields": {"chinese": "LoadingView/Footer/Notice",
+                                                                 "alternate": "LoadingView/Footer/Tip"}}], [
+            node("Notice", [fill(), text(HEALTHY_PLAY_NOTICE, 17, [0.8, 0.7, 0.5, 1], bold=False)], active=False),
+            node("Tip", [fill(), text("Tip: buy miners early.", 18, [0.8, 0.7, 0.5, 1], bold=False, term="loading_tip")])]),
     ])
 
 
