@@ -1,0 +1,122 @@
+// Every name the game's code and content ask for exists in the content folder, and the
+// check itself catches one planted bad name of each kind, naming it.
+#include "app/tests/ContentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+// Gaps known today, each with what is missing; a line goes when its content lands.
+struct KnownGap {
+    const char* problem;
+    const char* why;
+};
+const KnownGap KNOWN_GAPS[] = {
+    {"no scene \"TournamentScene\"", "the tournament screens are not built yet"},
+    {"no scene \"Tournament\"", "the tournament screens are not built yet"},
+    {"no scene \"SagaScene\"", "the saga menu is not built yet"},
+    {"no scene \"EndlessVorlsPlay\"", "the survival save-and-quit screen is not built yet"},
+    {"no effect \"Lightning\"", "the survival night's lightning flash is not authored yet"},
+    {"FullArmy BaseLevel: no term", "the full-army skirmish's texts are not written yet"},
+    {"Pikovar.shiledUpgrades: no attachment", "read by the spearman but never worn: the skins dress him"},
+    {"Pikovar.helmetUpgrades: no attachment", "read by the spearman but never worn: the skins dress him"},
+    {"Pikovar.spearUpgrades: no attachment", "read by the spearman but never worn: the skins dress him"},
+};
+
+TEST(ContentCheckTest, EveryNameTheGameAsksForExists) {
+    const std::vector<CodeName> names = ScanSources(GAME_SOURCE_DIR);
+    EXPECT_GT(names.size(), 100u) << "the scan found the call sites";
+    ContentCheck check(GAME_CONTENT_DIR);
+    check.CheckCodeNames(names);
+    check.CheckContent();
+    std::vector<std::string> problems;
+    for (const std::string& p : check.Problems())
+        if (std::none_of(std::begin(KNOWN_GAPS), std::end(KNOWN_GAPS),
+                         [&](const KnownGap& gap) { return p.find(gap.problem) != std::string::npos; }))
+            problems.push_back(p);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+class ContentCheckFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("content-check-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        for (const char* folder : {"Scenes", "Sounds", "Sprites", "Skeletons", "Texts/English", "Units", "Effects", "Src/menus"})
+            fs::create_directories(root / folder);
+        Write("Sounds/Click_1.json", "{}");
+        Write("Sprites/Good.json", "{}");
+        Write("Effects/Dust.json", "{}");
+        Write("Skeletons/Body.json", R"({"skins": {"plain": {"weapon": {"sword": {}}}}, "animations": {"Stand": {}}})");
+        Write("Texts/Languages.json", R"({"default": "English", "languages": [{"name": "English", "file": "English"}]})");
+        Write("Texts/English.json", R"({"good_term": "Good"})");
+        Write("Units/Walker.json", R"({"name": "Walker", "components": [
+            {"type": "Miner", "fields": {"skin": "plain", "slot_weapon": "axe", "strikeSound": "Thud",
+                                          "standAnimations": ["Stand", "Dance"]}}],
+            "children": [{"name": "Body", "components": [{"type": "SkeletonAnimation", "fields": {"skeleton": "Body"}}]}]})");
+        Write("Scenes/Menu.json", R"({"name": "Menu", "objects": [{"name": "Canvas", "components": [
+            {"type": "AudioSource", "fields": {"clip": "Boom_1"}},
+            {"type": "GuideMenu", "fields": {"pages": ["Page", "Loose"]}}], "children": [
+            {"name": "Page", "tag": "Panel", "components": [{"type": "Image", "fields": {"sprite": "Missing"}}]},
+            {"name": "Loose", "components": [{"type": "LocalizedText", "fields": {"termKey": "lost_term"}}]},
+            {"name": "Preview", "components": [{"type": "SkeletonGraphic", "fields": {"skeletonName": "Body", "skinName": "fancy"}}]},
+            {"name": "Ghost", "components": [{"type": "SkeletonGraphic", "fields": {"skeletonName": "Nobody"}}]},
+            {"name": "Card", "components": [{"type": "LanguageCard", "fields": {"languageIdentifier": "english"}}]},
+            {"name": "Buy", "components": [{"type": "UpgradeButton", "fields": {"upgrade": "laser_eyes"}}]},
+            {"template": "Prefab/Nothing", "name": "Placed"}]}]})");
+        Write("Src/menus/Screen.cpp", R"(void Go() {
+    LoadScene(engine(), "Nowhere", false);
+    GetEffect(engine(), "Smoke");
+    progress::Events().PlayUiSound(ok ? "Click" : "Buzz");
+    Localized(engine(), "good_term");
+})");
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void Write(const char* rel, const char* text) { std::ofstream(root / rel) << text; }
+    fs::path root;
+};
+
+TEST_F(ContentCheckFixture, EachPlantedBadNameIsReportedByName) {
+    ContentCheck check(root);
+    check.CheckCodeNames(ScanSources(root / "Src"));
+    check.CheckContent();
+    const std::string report = Joined(check.Problems());
+    const char* expected[] = {
+        "menus/Screen.cpp:2: no scene \"Nowhere\"",
+        "menus/Screen.cpp:3: no effect \"Smoke\"",
+        "menus/Screen.cpp:4: no sound group \"Buzz\"",
+        "no clip \"Boom_1\"",
+        "no sprite \"Missing\"",
+        "no term \"lost_term\"",
+        "no skin of skeleton Body \"fancy\"",
+        "no skeleton \"Nobody\"",
+        "no listed language \"english\"",
+        "no upgrade key \"laser_eyes\"",
+        "no template \"Prefab/Nothing\"",
+        "no page tagged \"Panel\" at \"Loose\"",
+        "Miner.slot_weapon: no attachment of skeleton Body \"axe\"",
+        "Miner.standAnimations: no animation of skeleton Body \"Dance\"",
+        "Miner: no sound group \"Thud\"",
+    };
+    for (const char* line : expected) EXPECT_NE(report.find(line), std::string::npos) << line << "\nin:\n" << report;
+    EXPECT_EQ(check.Problems().size(), std::size(expected)) << report;
+    EXPECT_EQ(report.find("Click"), std::string::npos) << "a clip's group is its name before the last underscore";
+}
+
+} // namespace
+} // namespace game
