@@ -1,0 +1,119 @@
+// The game booted headless on each scene from a fresh store, and every button shown there
+// pressed once, each from a fresh load: nothing may log a warning or an error.
+#include "app/GameSetup.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Selectable.h"
+#include "menus/AchievementScreens.h"
+#include "menus/LoadingScreen.h"
+#include "menus/MainMenu.h"
+#include "menus/ShopMenu.h"
+#include "progress/Achievements.h"
+#include "progress/AudioSettings.h"
+#include "progress/CampaignData.h"
+#include "progress/LootBoxData.h"
+#include "progress/ShopData.h"
+#include "progress/SkinData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProblemSink : public engine::LogSink {
+public:
+    void Write(engine::LogLevel level, std::string_view category, std::string_view message) override {
+        if (level < engine::LogLevel::WARNING) return;
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(std::string(category) + ": " + std::string(message));
+    }
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+// Each run of the game is a fresh process with a fresh store.
+void FreshProcess(const fs::path& data) {
+    progress::CampaignData::ResetForTests();
+    progress::ShopData::ResetForTests();
+    progress::SkinData::ResetForTests();
+    progress::LootBoxData::ResetForTests();
+    progress::Achievements::ResetForTests();
+    progress::AudioSettings::ResetForTests();
+    menus::LoadingScreen::ResetForTests();
+    menus::MainMenu::ResetForTests();
+    menus::ShopMenu::ResetForTests();
+    menus::AchievementPopup::ResetForTests();
+    fs::remove_all(data);
+    fs::create_directories(data);
+}
+
+std::string PathOf(const engine::Object& o) {
+    return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+// The buttons a player could press now, in a stable order.
+std::vector<engine::Button*> PressableButtons(engine::Engine& e) {
+    std::vector<engine::Button*> out;
+    for (engine::Button* b : e.FindObjectsOfType<engine::Button>())
+        if (b->object().activeInHierarchy() && b->interactable) out.push_back(b);
+    std::sort(out.begin(), out.end(), [](engine::Button* a, engine::Button* b) { return PathOf(a->object()) < PathOf(b->object()); });
+    return out;
+}
+
+// Boots on the scene, lets it settle, presses the index-th button (none for -1), runs on.
+// Returns the button's path and the number of buttons there were.
+std::pair<std::string, size_t> Walk(const std::string& scene, int index, const fs::path& data) {
+    FreshProcess(data);
+    engine::RuntimeOptions o;
+    o.headless = true;
+    o.dataDir = data.string();
+    engine::Runtime runtime(o);
+    AddGameHooks(runtime);
+    std::string error;
+    EXPECT_TRUE(runtime.Init(scene, error)) << scene << ": " << error;
+    for (int i = 0; i < 90; ++i) runtime.Frame();
+    std::vector<engine::Button*> buttons = PressableButtons(runtime.engine());
+    std::string pressed;
+    if (index >= 0 && static_cast<size_t>(index) < buttons.size()) {
+        pressed = PathOf(buttons[static_cast<size_t>(index)]->object());
+        buttons[static_cast<size_t>(index)]->Press();
+        for (int i = 0; i < 120; ++i) runtime.Frame();
+    }
+    return {pressed, buttons.size()};
+}
+
+TEST(SmokeWalk, EverySceneAndEveryButtonOnItLogsNothingAmiss) {
+    const fs::path data = fs::temp_directory_path() / ("smoke-walk-" + std::to_string(::getpid()));
+    ProblemSink sink;
+    engine::SetLogSink(&sink);
+    size_t scenes = 0, pressed = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "Scenes")) {
+        const std::string scene = entry.path().stem().string();
+        sink.lines.clear();
+        const size_t count = Walk(scene, -1, data).second;
+        ++scenes;
+        for (const std::string& line : sink.lines) ADD_FAILURE() << scene << " (fresh): " << line;
+        for (size_t i = 0; i < count; ++i) {
+            sink.lines.clear();
+            const std::string button = Walk(scene, static_cast<int>(i), data).first;
+            ++pressed;
+            for (const std::string& line : sink.lines) ADD_FAILURE() << scene << " button " << button << ": " << line;
+        }
+    }
+    engine::SetLogSink(nullptr);
+    fs::remove_all(data);
+    std::printf("walked scenes=%zu buttons=%zu\n", scenes, pressed);
+    EXPECT_GT(pressed, 50u);
+}
+
+} // namespace
+} // namespace game
