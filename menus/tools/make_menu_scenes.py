@@ -169,15 +169,18 @@ def loading_view():
 
 def main_view():
     M = "/MainMenu"
-    # One column; the layout closes the gaps of buttons hidden for scenes this build lacks.
-    column = [
-        big_button("PlayButton", "Play", "Play", M, "PlayButton", [360, 80], [0, 0], GREEN, iconName="PLAY", font=34),
+    # Play above two columns, the modes and the rest; each column closes the gaps of buttons
+    # hidden for scenes this build lacks.
+    play = big_button("PlayButton", "Play", "Play", M, "PlayButton", [360, 80], [0, 0], GREEN, iconName="PLAY", font=34)
+    modes = [
         # A free battle with every kind of unit, outside the campaign (it stores nothing).
         big_button("SkirmishButton", "Skirmish", "menu_skirmish", M, "SkirmishButton", [320, 58], [0, 0],
                    iconName="ATTACK"),
         big_button("EndlessVorlsButton", "Survival", "menu_survival", M, "EndlessVorlsButton", [320, 58], [0, 0]),
         big_button("TournamentButton", "Tournament", "menu_tournament", M, "TournamentButton", [320, 58], [0, 0]),
         big_button("SagaModeButton", "Saga", "menu_saga", M, "SagaModeButton", [320, 58], [0, 0]),
+    ]
+    more = [
         big_button("AchievementsButton", "Achievements", "menu_achievements", M, "AchievementsButton", [320, 60],
                    [0, 0], iconName="SPECIAL"),
         big_button("StoreButton", "Store", "menu_store", M, "StoreButton", [320, 58], [0, 0]),
@@ -209,9 +212,11 @@ def main_view():
         node("Tagline", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 40], [0, -196]),
                          text("Mine gold. Raise an army. Bring down their statue.", 28, [0.3, 0.18, 0.14, 1], bold=False,
                               term="menu_tagline")]),
-        node("Column", [at([0.5, 0.5], [400, 380], [0, -110]),
-                        {"type": "VerticalLayoutGroup", "fields": {"spacing": 16, "childAlignment": "UPPER_CENTER"}}],
-             column),
+        node("Column", [at([0.5, 0.5], [400, 80], [0, 40])], [play]),
+        node("Modes", [at([0.5, 0.5], [330, 280], [-175, -20], [0.5, 1]),
+                       {"type": "VerticalLayoutGroup", "fields": {"spacing": 12, "childAlignment": "UPPER_CENTER"}}], modes),
+        node("More", [at([0.5, 0.5], [330, 280], [175, -20], [0.5, 1]),
+                      {"type": "VerticalLayoutGroup", "fields": {"spacing": 12, "childAlignment": "UPPER_CENTER"}}], more),
         node("Keys", [rect([0, 0], [1, 0], [0.5, 0.5], [0, 30], [0, 28]),
                       text("Enter: play    Esc: quit", 20, [0.3, 0.2, 0.16, 1], bold=False, term="menu_keys")]),
     ] + corner, active=False)
@@ -223,14 +228,14 @@ def start_scene():
         "FillImage": "LoadingView/Bar/Fill", "ProgressText": "LoadingView/Progress",
         "redDot": "MainView/PurchaseButton/RedDot",
         "PlayButton": "MainView/Column/PlayButton",
-        "SkirmishButton": "MainView/Column/SkirmishButton",
-        "EndlessVorlsButton": "MainView/Column/EndlessVorlsButton",
-        "TournamentButton": "MainView/Column/TournamentButton",
-        "SagaModeButton": "MainView/Column/SagaModeButton",
-        "StoreButton": "MainView/Column/StoreButton",
+        "SkirmishButton": "MainView/Modes/SkirmishButton",
+        "EndlessVorlsButton": "MainView/Modes/EndlessVorlsButton",
+        "TournamentButton": "MainView/Modes/TournamentButton",
+        "SagaModeButton": "MainView/Modes/SagaModeButton",
+        "StoreButton": "MainView/More/StoreButton",
         "PurchaseButton": "MainView/PurchaseButton", "SkinButton": "MainView/SkinButton",
-        "AchievementsButton": "MainView/Column/AchievementsButton",
-        "GuideButton": "MainView/Column/GuideButton", "languagePanel": "LanguagePanel"}}
+        "AchievementsButton": "MainView/More/AchievementsButton",
+        "GuideButton": "MainView/More/GuideButton", "languagePanel": "LanguagePanel"}}
     return {"name": "StartScene", "objects": backdrop() + [
         canvas([main_view(), loading_view(), language_panel()], "MainMenu", comps=[menu])]}
 
