@@ -250,6 +250,7 @@ void ContentCheck::CheckComponent(const std::string& where, const std::string& t
     if (type == "AudioSource") need(NameKind::CLIP, Str(fields, "clip"));
     if (type == "Image" || type == "SpriteRenderer") need(NameKind::SPRITE, Str(fields, "sprite"));
     if (type == "LocalizedText") need(NameKind::TERM, Str(fields, "termKey"));
+    if (type == "Text" && !Str(fields, "text").empty()) literalTexts.push_back(Str(fields, "text"));
     if (type == "VectorIcon" && control::VectorIcon::Shapes(Str(fields, "icon")).empty())
         Missing(where + " VectorIcon", "icon", Str(fields, "icon"));
     if (type == "SkeletonGraphic" || type == "SkeletonAnimation") {

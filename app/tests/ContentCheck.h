@@ -33,6 +33,9 @@ public:
     // Walks every template, scene and level of the folder.
     void CheckContent();
     const std::vector<std::string>& Problems() const { return problems; }
+    // The default language's term keys, and the literal texts the content shows as written.
+    const std::set<std::string>& TermKeys() const { return terms; }
+    const std::vector<std::string>& LiteralTexts() const { return literalTexts; }
 
 private:
     struct SkeletonNames {
@@ -52,6 +55,7 @@ private:
     std::set<std::string> terms; // the default language's keys
     std::vector<std::string> listed;
     std::set<std::string> usedTerms;
+    std::vector<std::string> literalTexts;
     std::vector<std::string> problems;
 };
 

@@ -2,6 +2,10 @@
 // check itself catches one planted bad name of each kind, naming it.
 #include "app/tests/ContentCheck.h"
 
+#include "engine/data/ContentStore.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/text/Localization.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +54,22 @@ TEST(ContentCheckTest, EveryNameTheGameAsksForExists) {
                          [&](const KnownGap& gap) { return p.find(gap.problem) != std::string::npos; }))
             problems.push_back(p);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST(ContentCheckTest, EveryTextOfEveryOfferedLanguageHasItsGlyphs) {
+    const engine::ContentStore content(GAME_CONTENT_DIR);
+    engine::TextMetrics metrics(engine::FontSettings::Load(content));
+    ASSERT_TRUE(metrics.FontsAvailable());
+    ContentCheck check(GAME_CONTENT_DIR);
+    check.CheckContent();
+    engine::Localization texts(content);
+    ASSERT_GE(texts.OfferedLanguages().size(), 3u);
+    for (const std::string& language : texts.OfferedLanguages())
+        for (const std::string& key : check.TermKeys()) {
+            const std::string text = texts.GetTerm(key, language);
+            EXPECT_TRUE(metrics.AllGlyphsProvided(text)) << language << " " << key << ": " << text;
+        }
+    for (const std::string& text : check.LiteralTexts()) EXPECT_TRUE(metrics.AllGlyphsProvided(text)) << text;
 }
 
 class ContentCheckFixture : public ::testing::Test {

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <unistd.h>
 
@@ -71,7 +72,10 @@ std::vector<engine::Button*> PressableButtons(engine::Engine& e) {
 
 // Boots on the scene, lets it settle, presses the index-th button (none for -1), runs on.
 // Returns the button's path and the number of buttons there were.
-std::pair<std::string, size_t> Walk(const std::string& scene, int index, const fs::path& data) {
+// A stored state set up after the start-up wired the stores and before the scene starts.
+using StoredState = std::function<void()>;
+
+std::pair<std::string, size_t> Walk(const std::string& scene, int index, const fs::path& data, const StoredState& setup = {}) {
     FreshProcess(data);
     engine::RuntimeOptions o;
     o.headless = true;
@@ -80,6 +84,7 @@ std::pair<std::string, size_t> Walk(const std::string& scene, int index, const f
     AddGameHooks(runtime);
     std::string error;
     EXPECT_TRUE(runtime.Init(scene, error)) << scene << ": " << error;
+    if (setup) setup();
     for (int i = 0; i < 90; ++i) runtime.Frame();
     std::vector<engine::Button*> buttons = PressableButtons(runtime.engine());
     std::string pressed;
@@ -107,6 +112,33 @@ TEST(SmokeWalk, EverySceneAndEveryButtonOnItLogsNothingAmiss) {
             const std::string button = Walk(scene, static_cast<int>(i), data).first;
             ++pressed;
             for (const std::string& line : sink.lines) ADD_FAILURE() << scene << " button " << button << ": " << line;
+        }
+    }
+    // The armory of each mode, with points to spend.
+    struct Mode {
+        const char* name;
+        int slot;
+    } modes[] = {{"survival", progress::CampaignData::ENDLESS_VORLS_SAVE_SLOT},
+                 {"tournament", progress::CampaignData::TOURNAMENT_SAVE_SLOT},
+                 {"saga", progress::CampaignData::SAGA_SAVE_SLOT}};
+    for (const Mode& m : modes) {
+        const StoredState setup = [slot = m.slot] {
+            progress::CampaignData::SetSaveSlot(slot);
+            progress::CampaignData::Load();
+            progress::CampaignData::level = 5;
+            progress::CampaignData::upgradePoints = 3;
+            progress::CampaignData::Save();
+        };
+        sink.lines.clear();
+        const size_t count = Walk("ArmoryScene", -1, data, setup).second;
+        ++scenes;
+        for (const std::string& line : sink.lines) ADD_FAILURE() << "the " << m.name << " armory: " << line;
+        for (size_t i = 0; i < count; ++i) {
+            sink.lines.clear();
+            const std::string button = Walk("ArmoryScene", static_cast<int>(i), data, setup).first;
+            ++pressed;
+            for (const std::string& line : sink.lines)
+                ADD_FAILURE() << "the " << m.name << " armory, button " << button << ": " << line;
         }
     }
     engine::SetLogSink(nullptr);
