@@ -219,14 +219,14 @@ TEXTS = {
     "guide_store_text": (
         "Gems buy powers, skins and chests in the store. You win gems in battles and from chests.\n\nEvery 20 stars "
         "you win earn a chest; open it for powers, gems or a skin.\n\nSkins change how your units look, and some add "
-        "a bonus: wear one kind's whole set and your statue wears a sash.\n\nThe armory spends upgrade points: one point "
+        "a bonus: dress every kind in skins of one theme and your statue wears a sash.\n\nThe armory spends upgrade points: one point "
         "buys one level of an upgrade, up to its top.",
         "За кристаллы в магазине покупают силы, облики и сундуки. Кристаллы добываются в боях и в сундуках.\n\n"
         "Каждые 20 звёзд приносят сундук; в нём силы, кристаллы или облик.\n\nОблики меняют вид отрядов, а некоторые "
-        "дают бонус: оденьте всех в один набор, и статуя наденет перевязь.\n\nВ оружейной тратят очки улучшений: одно "
+        "дают бонус: оденьте все отряды в облики одной темы, и статуя наденет перевязь.\n\nВ оружейной тратят очки улучшений: одно "
         "очко — один уровень улучшения, до самого верха.",
         "宝石可以在商店购买道具、皮肤和宝箱。宝石来自战斗和宝箱。\n\n每赢得 20 颗星获得一个宝箱，打开可得道具、宝石或皮肤。"
-        "\n\n皮肤改变单位的外观，有些还带来加成：全军穿同一套皮肤，雕像会披上绶带。\n\n军械库使用升级点数：一点升一级，"
+        "\n\n皮肤改变单位的外观，有些还带来加成：所有兵种都穿同一主题的皮肤，雕像会披上绶带。\n\n军械库使用升级点数：一点升一级，"
         "直到满级。"),
 }
 
