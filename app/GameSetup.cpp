@@ -13,6 +13,7 @@
 #include "control/DevPowerScript.h"
 #include "control/HudInventory.h"
 #include "control/UserInterface.h"
+#include "levels/EndlessVorls.h"
 #include "levels/EndlessVorlsData.h"
 #include "levels/EndlessVorlsHooks.h"
 #include "levels/LevelsComponents.h"
@@ -197,6 +198,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     menus::ShopMenu::developerKeys = options.dev;
     menus::ArmoryMenu::developerKeys = options.dev;
     menus::ArmoryMenu::autoContinue = options.autoplay;
+    levels::EndlessVorls::developerKeys = options.dev;
     // A chest earned with stars is announced by its own popup, one after another.
     menus::AwardStarsPopup::awardedChest = [&engine](bool forced) { menus::AwardedChestPopup::AwardedChest(engine, forced); };
 

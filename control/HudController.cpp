@@ -77,6 +77,7 @@ void HudController::Configure(const engine::Fields& fields) {
     defeatScreen = ObjectRef(fields, "defeatScreen");
     getMoreGoldScreen = ObjectRef(fields, "getMoreGoldScreen");
     addMoreUnitScreen = ObjectRef(fields, "addMoreUnitScreen");
+    endlessVorlsNewUnitMenu = ObjectRef(fields, "endlessVorlsNewUnitMenu");
     hudAddUnit = ObjectRef(fields, "hudAddUnit");
     deselectButton = Ref<engine::Button>(fields, "deselectButton");
     selectedUnit = ObjectRef(fields, "selectedUnit");
@@ -276,6 +277,7 @@ void HudController::TogglePauseMenu() {
     if (!pauseMenu || (startOfGameScroll && startOfGameScroll->activeInHierarchy())) return;
     // An open offer takes Escape for itself (it closes in the late update, after this).
     if ((getMoreGoldScreen && getMoreGoldScreen->activeSelf()) || (addMoreUnitScreen && addMoreUnitScreen->activeSelf())) return;
+    if (endlessVorlsNewUnitMenu && endlessVorlsNewUnitMenu->activeSelf()) return;
     pauseMenu->SetActive(!pauseMenu->activeSelf());
 }
 

@@ -92,6 +92,8 @@ public:
     engine::Handle<Controls> currentControls;
     engine::Handle<engine::Object> startOfGameScroll, pauseMenu, unitUnlockedMenu, winScreen, defeatScreen,
         getMoreGoldScreen, addMoreUnitScreen, hudAddUnit;
+    // The survival night's popup on a newly met undead kind: it takes Escape for itself.
+    engine::Handle<engine::Object> endlessVorlsNewUnitMenu;
     std::vector<engine::Handle<engine::Object>> unitBuildButtons;
     engine::Handle<engine::Button> deselectButton;
     engine::Handle<engine::Object> selectedUnit;

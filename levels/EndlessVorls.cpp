@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RendererComponent.h"
 #include "engine/render/RenderSystem.h"
@@ -191,7 +192,19 @@ void EndlessVorls::Update() {
         steps.Tick(*this); // the sunrise plays on after the won night
     }
     BaseLevel::Update();
+    if (developerKeys) DeveloperKeys();
     UpdateLightning();
+}
+
+void EndlessVorls::DeveloperKeys() {
+    auto* input = engine().Get<engine::InputSystem>();
+    if (!input) return;
+    if (input->GetKeyDown(engine::Key::M)) {
+        EndNightAndSaveSurvivors();
+        if (nightSaved) Enter(&EndlessVorls::StateSunrise, "StateSunrise");
+    }
+    if (input->GetKeyDown(engine::Key::O)) SpawnRiser();
+    if (input->GetKeyDown(engine::Key::P)) BuildUnit(UnitType::ZOMBIE_QETH);
 }
 
 void EndlessVorls::CheckWinConditions() {

@@ -45,6 +45,9 @@ public:
 
     // The run's kill count when this night began (the win screen shows the difference).
     inline static int zombiesKilledBefore = 0;
+    // The test keys (m ends the night, o raises a riser, p brings a Qeth) answer only in
+    // developer runs.
+    inline static bool developerKeys = false;
 
     EndlessVorls();
     void Configure(const engine::Fields& fields) override;
@@ -129,6 +132,7 @@ private:
     void Enter(LevelStep step, std::string_view name);
     void RunPendingSpawns();
     void UpdateLightning();
+    void DeveloperKeys();
     void SpawnStartingParty();
     void RestoreSurvivors();
     void FillStartScroll();

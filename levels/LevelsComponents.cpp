@@ -2,6 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "levels/AmbushLevel.h"
+#include "levels/EndlessVorlAlerts.h"
 #include "levels/EndlessVorls.h"
 #include "levels/EndlessVorlsWidgets.h"
 #include "levels/GiantBossLevel.h"
@@ -21,6 +22,13 @@ void RegisterComponents() {
     r.Register<EndlessVorlsNightBackground>("EndlessVorlsNightBackground");
     r.Register<Rain>("Rain");
     r.Register<SignPost>("SignPost");
+    r.Register<EndlessVorlAlertManager>("EndlessVorlAlertManager");
+    r.Register<EndlessVorlAlert>("EndlessVorlAlert");
+    r.Register<EndlessVorlsNewUnitMenu>("EndlessVorlsNewUnitMenu");
+    r.Register<EndlessVorlSurvivorsDisplay>("EndlessVorlSurvivorsDisplay");
+    r.Register<EndlessVorlSurvivingUnit>("EndlessVorlSurvivingUnit");
+    r.Register<EndlessVorlsConditionalShow>("EndlessVorlsConditionalShow");
+    r.Register<EndlessVorlsBarricadeUpgrade>("EndlessVorlsBarricadeUpgrade");
 }
 
 } // namespace levels

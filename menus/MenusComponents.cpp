@@ -1,6 +1,7 @@
 #include "menus/MenusComponents.h"
 
 #include "engine/core/Templates.h"
+#include "levels/LevelsComponents.h"
 #include "menus/AchievementScreens.h"
 #include "menus/ArmoryMenu.h"
 #include "menus/BattleOffers.h"
@@ -23,6 +24,8 @@
 namespace menus {
 
 void RegisterComponents() {
+    // The battle HUD these screens lead into carries the survival night's pieces.
+    levels::RegisterComponents();
     auto& registry = engine::ComponentRegistry::Global();
     registry.Register<LoadingScreen>("LoadingScreen");
     registry.Register<SaveSlot>("SaveSlot");

@@ -360,9 +360,14 @@ def hud():
                               "WASD move · Space heal the most hurt ally · double-click to release", "hud_hint_healer",
                               second=False),
                 *tutorial_pieces(),
+                # The survival night's alerts (levels/tools/make_endless_vorls_hud.py).
+                {"template": "Prefab/EndlessVorlAlerts", "name": "EndlessVorlAlerts"},
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False},
                 win_screen(), defeat_screen(), unit_unlocked(), hud_add_unit(),
+                # Over the whole HUD: the survival popup on a newly met undead kind (the alerts
+                # wake it in a survival night).
+                {"template": "Prefab/EndlessVorlsNewUnitMenu", "name": "EndlessVorlsNewUnitMenu", "active": False},
                 {"template": "Prefab/GetMoreGoldScreen", "name": "GetMoreGoldScreen", "active": False},
                 {"template": "Prefab/AddMoreUnitScreen", "name": "AddMoreUnitScreen", "active": False}]
     stance_path = "Top/Stance/Row"
@@ -386,6 +391,7 @@ def hud():
                 "minerControls": "MinerControls", "archerControls": "ArcherControls",
                 "zorcanthControls": "ZorcanthControls", "giantControls": "GiantControls", "velithControls": "VelithControls",
                 "startOfGameScroll": "StartOfGameScroll", "pauseMenu": "PauseMenu",
+                "endlessVorlsNewUnitMenu": "EndlessVorlsNewUnitMenu",
                 "winScreen": "WinScreen", "defeatScreen": "DefeatScreen", "unitUnlockedMenu": "UnitUnlockedMenu",
                 "unitBuildButtons": [f"Top/BuildButtons/{k.capitalize()}Button" for k, _ in BUILD],
                 "deselectButton": "SelectedUnit/DeselectButton", "selectedUnit": "SelectedUnit",
@@ -598,8 +604,8 @@ def start_scroll():
         node("ObjectiveLabel", [rect([0, 0], [1, 0], [0.5, 0], [-90, 30], [0, 150]),
                                 text("Objective", 20, [0.5, 0.2, 0.1, 1], term="scroll_objective")]),
         node("Objective", [rect([0, 0], [1, 0], [0.5, 0], [-90, 34], [0, 116]), text("", 24, INK)]),
-        node("SurvivorsDisplay", [rect([0, 0], [1, 0], [0.5, 0], [-90, 30], [0, 86])], [
-            node("Gold", [fill(), text("", 22, [0.5, 0.35, 0.05, 1])])], active=False),
+        # The survivor rows and the carried gold (levels/tools/make_endless_vorls_hud.py).
+        {"template": "Prefab/EndlessVorlSurvivorsDisplay", "name": "SurvivorsDisplay", "active": False},
         node("StartButton", [at([0.5, 0], [220, 58], [0, 30], [0.5, 0]), image(PANEL_EDGE, radius=14),
                              button([call("/Hud/StartOfGameScroll", "Close")], face="Scroll/StartButton/Face")], [
             node("Face", [fill(3), image([0.22, 0.42, 0.2, 1], radius=12, raycast=False)]),

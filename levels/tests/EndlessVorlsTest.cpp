@@ -1,4 +1,4 @@
-#include "levels/tests/LevelHarness.h"
+#include "levels/tests/EndlessVorlsNight.h"
 
 #include "battle/GameController.h"
 #include "battle/Team.h"
@@ -23,38 +23,6 @@ using T = UnitType;
 using D = EndlessVorlsData;
 
 int Count(const std::vector<T>& list, T kind) { return static_cast<int>(std::count(list.begin(), list.end(), kind)); }
-
-class EndlessVorlsTest : public ::testing::Test {
-protected:
-    EndlessVorlsTest() {
-        progress::CampaignData::ResetForTests();
-        progress::Achievements::ResetForTests();
-        progress::SetPlayerPrefs(&storePrefs);
-        progress::SetContentStore(&h.engine->content());
-        D::SwitchToEndlessVorlsMode();
-        h.engine->scenes().AddSceneLoadedListener([this](const std::string&) {
-            if (auto* gc = h.engine->FindObjectOfType<battle::GameController>(true)) {
-                gc->services.progress = std::make_shared<EndlessVorlsProgressHooks>();
-                gc->services.modes = std::make_shared<EndlessVorlsModeHooks>();
-            }
-        });
-    }
-    ~EndlessVorlsTest() override {
-        progress::SetPlayerPrefs(nullptr);
-        progress::SetContentStore(nullptr);
-        progress::CampaignData::ResetForTests();
-        progress::Achievements::ResetForTests();
-    }
-    // Loads a night and closes its start scroll.
-    EndlessVorls& Night() {
-        EXPECT_TRUE(h.StartLevel("EndlessVorls"));
-        h.controller()->DelayedStartGame();
-        h.Frames(3);
-        return h.level<EndlessVorls>();
-    }
-    LevelHarness h;
-    engine::PlayerPrefs storePrefs;
-};
 
 TEST_F(EndlessVorlsTest, NightsGrowStrongerInStepsAfterTheFirstFour) {
     EndlessVorls& level = Night();
@@ -226,6 +194,32 @@ TEST_F(EndlessVorlsTest, AnEmptyMusicListPlaysNothing) {
     EndlessVorls& level = Night();
     level.endlessLevelMusic.clear();
     EXPECT_NO_FATAL_FAILURE(level.LoadBackground());
+}
+
+// The test keys used to answer in every run; they belong to developer runs only.
+TEST_F(EndlessVorlsTest, TheTestKeysAnswerOnlyInDeveloperRuns) {
+    EndlessVorls& level = Night();
+    struct Case {
+        bool dev;
+        int more;
+    } cases[] = {{false, 0}, {true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dev);
+        EndlessVorls::developerKeys = c.dev;
+        int before = h.computer().CountUnits(T::ZOMBIE_RISER) + h.computer().CountUnits(T::ZOMBIE_QETH);
+        for (engine::Key key : {engine::Key::O, engine::Key::P}) {
+            h.script->KeyDown(key, h.Frame() + 1);
+            h.script->KeyUp(key, h.Frame() + 2);
+            h.Frames(3);
+        }
+        EXPECT_EQ(h.computer().CountUnits(T::ZOMBIE_RISER) + h.computer().CountUnits(T::ZOMBIE_QETH), before + c.more);
+    }
+    h.script->KeyDown(engine::Key::M, h.Frame() + 1);
+    h.script->KeyUp(engine::Key::M, h.Frame() + 2);
+    h.Frames(3);
+    EndlessVorls::developerKeys = false;
+    EXPECT_TRUE(level.nightSaved) << "m ends the night as survived";
+    EXPECT_EQ(D::CurrentDay(), 1);
 }
 
 } // namespace

@@ -227,7 +227,20 @@ def conversion_channel():
                 "startColor": [0.6, 1.0, 0.8, 0.6], "endColor": [0.5, 0.9, 0.8, 0], "maxParticles": 40}}]}]}
 
 
+def lightning():
+    """The night's bolt: the power's procedural lightning, drawn far off over the sky and
+    under the dead wood, paler and longer-lived than the spell's strike."""
+    bolt = copy.deepcopy(read("Effects/LightningSpellStrike.json"))
+    bolt["name"] = "Lightning"
+    f = bolt["components"][0]["fields"]
+    f.update({"SortingLayer": "Background", "OrderLayer": 8, "ColorLightning": [0.75, 0.82, 1.0, 1.0], "MaxTimeLifeLightning": 0.7,
+              "QuantityIterations": 6, "OffsetLine": 0.6, "ProbabilityAdditionalLightning": 0.45, "WidthLightning": 0.08,
+              "WidthLightningGlow": 0.4})
+    return bolt
+
+
 if __name__ == "__main__":
+    write("Effects/Lightning.json", lightning())
     write("Effects/ConversionChannel.json", conversion_channel())
     write("Levels/EndlessVorls.json", level())
     write("Prefab/Battlefield/NightSky.json", night_sky())
