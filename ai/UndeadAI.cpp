@@ -1,5 +1,6 @@
 #include "ai/UndeadAI.h"
 
+#include "ai/FieldLines.h"
 #include "battle/GameController.h"
 #include "battle/Team.h"
 #include "engine/base/Math.h"
@@ -18,12 +19,8 @@ using units::Unit;
 using Type = units::Unit::Type;
 
 namespace {
-constexpr float TOP = GameController::BATTLEFIELD_TOP;
-constexpr float BOTTOM = GameController::BATTLEFIELD_BOTTOM;
-
 float Direction(const Unit& u) { return static_cast<float>(u.team ? u.team->direction : 1); }
-float HomeLineOf(const Unit& u) { return u.team && u.team->wall ? u.team->wall->transform().position().x : u.X(); }
-bool BehindHome(const Unit& u) { return u.X() * Direction(u) < HomeLineOf(u) * Direction(u); }
+bool BehindHome(const Unit& u) { return u.X() * Direction(u) < HomeLine(u) * Direction(u); }
 int Toward(const Unit& from, const Unit& to) { return engine::Sign(to.X() - from.X()) < 0.0f ? -1 : 1; }
 } // namespace
 
@@ -98,7 +95,7 @@ void UndeadAI::Think() {
     }
     if (ShouldChase(target, unit)) {
         engine::Vec2 p = GetAttackPosition(target, unit);
-        float home = HomeLineOf(*unit);
+        float home = HomeLine(*unit);
         if (p.x * d < home * d) p.x = home + 0.1f * d;
         if ((unit->Position() - p).Length() <= 1.0f || zombie->isRangedZombie) FaceThrottled(Toward(*unit, *target));
         MoveTo(unit, p, false);

@@ -1,5 +1,6 @@
 #include "ai/UnitAI.h"
 
+#include "ai/FieldLines.h"
 #include "battle/BaseLevel.h"
 #include "battle/GameController.h"
 #include "battle/Team.h"
@@ -24,10 +25,6 @@ using units::Unit;
 using Type = units::Unit::Type;
 
 namespace {
-constexpr float TOP = GameController::BATTLEFIELD_TOP;
-constexpr float BOTTOM = GameController::BATTLEFIELD_BOTTOM;
-
-float HomeLine(const Unit& u) { return u.team && u.team->wall ? u.team->wall->transform().position().x : u.X(); }
 float Slant(float y, float d) { return -((y - BOTTOM) / (BOTTOM - TOP)) * battle::UnitGroup::DEPTH_SLANT * d; }
 } // namespace
 

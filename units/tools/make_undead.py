@@ -4,10 +4,15 @@
 # rotting flesh, rags and bone, one skin per undead kind (build, size and rags differ; the
 # templates scale the bigger ones), and the undead animations with the events their rules
 # rely on ("Hit" where a blow lands or guts leave the hand). "minerarm4" is the throwing hand.
+import copy
 import json
 import math
+import os
+import sys
 
-S = 0.72
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from MakeSkeletons import S, bones as SOLDIER_BONES  # noqa: E402
+
 E = [0.4, 0, 0.6, 1]
 
 
@@ -23,21 +28,10 @@ def tr(*tri): return {"translate": [k(t, x=x, y=y) for t, x, y in tri]}
 def ev(t, n, **x): return dict({"time": round(t, 3), "name": n}, **x)
 
 
-bones = [
-    {"name": "root"},
-    {"name": "hip", "parent": "root", "y": round(0.85 * S, 3)},
-    {"name": "thighBack", "parent": "hip", "x": -0.02, "rotation": -90, "length": round(0.42 * S, 3)},
-    {"name": "shinBack", "parent": "thighBack", "x": round(0.42 * S, 3), "length": round(0.43 * S, 3)},
-    {"name": "thighFront", "parent": "hip", "x": 0.02, "rotation": -90, "length": round(0.42 * S, 3)},
-    {"name": "shinFront", "parent": "thighFront", "x": round(0.42 * S, 3), "length": round(0.43 * S, 3)},
-    {"name": "torso", "parent": "hip", "rotation": 90, "length": round(0.5 * S, 3)},
-    {"name": "head", "parent": "torso", "x": round(0.52 * S, 3), "length": round(0.3 * S, 3)},
-    {"name": "armBack", "parent": "torso", "x": round(0.45 * S, 3), "y": 0.03, "rotation": 180, "length": round(0.28 * S, 3)},
-    {"name": "forearmBack", "parent": "armBack", "x": round(0.28 * S, 3), "rotation": 15, "length": round(0.26 * S, 3)},
-    {"name": "minerarm4", "parent": "forearmBack", "x": round(0.26 * S, 3)},
-    {"name": "armFront", "parent": "torso", "x": round(0.45 * S, 3), "y": -0.03, "rotation": 180, "length": round(0.28 * S, 3)},
-    {"name": "forearmFront", "parent": "armFront", "x": round(0.28 * S, 3), "rotation": 15, "length": round(0.26 * S, 3)},
-]
+# The soldier's bone layout, with the throwing hand at the end of the back forearm.
+bones = copy.deepcopy(SOLDIER_BONES)
+bones.insert(next(i for i, b in enumerate(bones) if b["name"] == "forearmBack") + 1,
+             {"name": "minerarm4", "parent": "forearmBack", "x": round(0.26 * S, 3)})
 L = {b["name"]: b.get("length", 0) for b in bones}
 SLOTS = ["root", "armBack", "forearmBack", "held", "thighBack", "shinBack", "torso", "rags", "head", "helm",
          "thighFront", "shinFront", "armFront", "forearmFront", "Arrow1"]
