@@ -171,8 +171,12 @@ void EndlessVorls::SpawnStartingParty() {
 void EndlessVorls::FillStartScroll() {
     auto* scroll = engine().FindObjectOfType<control::StartOfGameScroll>(true);
     if (!scroll) return;
-    if (scroll->endlessVorlTitle)
+    if (scroll->endlessVorlTitle) {
         scroll->endlessVorlTitle->SetText(Term("Night") + " " + std::to_string(currentDay + 1) + " " + Term("Survivors"));
+        // The night's own title stands in place of the level's.
+        scroll->endlessVorlTitle->object().SetActive(true);
+        if (scroll->title) scroll->title->object().SetActive(false);
+    }
     if (engine::Object* display = scroll->endlessVorlSurvivorsDisplay.get()) {
         display->SetActive(false);
         display->SetActive(true);

@@ -196,6 +196,20 @@ TEST_F(EndlessVorlsTest, AnEmptyMusicListPlaysNothing) {
     EXPECT_NO_FATAL_FAILURE(level.LoadBackground());
 }
 
+TEST_F(EndlessVorlsTest, AnUndeadThatReachesTheStatueBringsTheNightDown) {
+    Night();
+    battle::Team& player = h.player();
+    for (units::Unit* u : player.units)
+        if (u->type != T::STATUE) u->Kill(false, 1, false);
+    units::Unit* z = h.computer().SpawnUnitNow(T::ZOMBIE, true, nullptr, nullptr);
+    ASSERT_NE(z, nullptr);
+    engine::Vec3 s = player.statue->transform().position();
+    z->SetPosition(engine::Vec3{s.x + 3.0f, -3.5f, z->transform().position().z});
+    float before = player.statue->health;
+    h.RunUntil([&] { return player.statue->health < before; }, 20.0f);
+    EXPECT_LT(player.statue->health, before) << "statue at " << s.x << "," << s.y << " undead at " << z->X() << "," << z->Y();
+}
+
 // The test keys used to answer in every run; they belong to developer runs only.
 TEST_F(EndlessVorlsTest, TheTestKeysAnswerOnlyInDeveloperRuns) {
     EndlessVorls& level = Night();

@@ -330,15 +330,15 @@ def survivors_display():
             node("Icon", [at([0, 0.5], [52, 52], [0, 0], [0, 0.5]), image(WHITE, "CIRCLE", raycast=False, sprite=f"Survivors/{kind}")]),
             node("Count", [rect([0, 0], [1, 1], [0, 0.5], [-54, 0], [54, 0]), text("x0", 24, INK, "MIDDLE_LEFT")])]))
     return {"name": "SurvivorsDisplay",
-            "components": [rect([0, 0], [1, 0], [0.5, 0], [-90, 190], [0, 84]),
+            "components": [rect([0, 0], [1, 0], [0.5, 0], [-90, 246], [0, 88]),
                            {"type": "EndlessVorlSurvivorsDisplay", "fields": {
                                "unitsToShow": [{"type": k, "smuggledInTypes": extra, "sprite": f"Survivors/{k}"}
                                                for k, extra in SURVIVOR_ROWS]}}],
             "children": [
-                node("Rows", [rect([0, 1], [1, 1], [0.5, 1], [0, 66], [0, -40]),
+                node("Rows", [rect([0, 1], [1, 1], [0.5, 1], [0, 66], [0, -26]),
                               {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childAlignment": "MIDDLE_CENTER"}}], rows),
-                node("Coin", [at([0.5, 0], [26, 26], [-46, 2], [0.5, 0]), icon("GOLD", GOLD, [0.85, 0.6, 0.1, 1], False)]),
-                node("Gold", [rect([0, 0], [1, 0], [0.5, 0], [0, 30], [12, 0]), text("", 24, [0.5, 0.35, 0.05, 1])]),
+                node("Coin", [at([0.5, 0], [24, 24], [-46, 2], [0.5, 0]), icon("GOLD", GOLD, [0.85, 0.6, 0.1, 1], False)]),
+                node("Gold", [rect([0, 0], [1, 0], [0.5, 0], [0, 28], [12, 0]), text("", 24, [0.5, 0.35, 0.05, 1])]),
             ]}
 
 
