@@ -197,17 +197,28 @@ TEST_F(EndlessVorlsTest, AnEmptyMusicListPlaysNothing) {
 }
 
 TEST_F(EndlessVorlsTest, AnUndeadThatReachesTheStatueBringsTheNightDown) {
-    Night();
+    EndlessVorls& level = Night();
     battle::Team& player = h.player();
     for (units::Unit* u : player.units)
         if (u->type != T::STATUE) u->Kill(false, 1, false);
-    units::Unit* z = h.computer().SpawnUnitNow(T::ZOMBIE, true, nullptr, nullptr);
-    ASSERT_NE(z, nullptr);
     engine::Vec3 s = player.statue->transform().position();
-    z->SetPosition(engine::Vec3{s.x + 3.0f, -3.5f, z->transform().position().z});
-    float before = player.statue->health;
-    h.RunUntil([&] { return player.statue->health < before; }, 20.0f);
-    EXPECT_LT(player.statue->health, before) << "statue at " << s.x << "," << s.y << " undead at " << z->X() << "," << z->Y();
+    struct Case {
+        T kind;
+        float y;
+    } cases[] = {{T::ZOMBIE, -2.4f}, {T::ZOMBIE, -3.5f}, {T::ZOMBIE, -4.6f}, {T::ZOMBIE_RISER, -3.5f}};
+    for (const Case& c : cases) {
+        float y = c.y;
+        SCOPED_TRACE(y);
+        SCOPED_TRACE(progress::UnitTypeValueName(c.kind));
+        units::Unit* z = c.kind == T::ZOMBIE_RISER ? level.SpawnRiser() : h.computer().SpawnUnitNow(c.kind, true, nullptr, nullptr);
+        ASSERT_NE(z, nullptr);
+        z->SetPosition(engine::Vec3{s.x + 3.0f, y, z->transform().position().z});
+        float before = player.statue->health;
+        h.RunUntil([&] { return player.statue->health < before; }, 20.0f);
+        EXPECT_LT(player.statue->health, before) << "statue at " << s.x << "," << s.y << " undead at " << z->X() << "," << z->Y();
+        z->Kill(false, 1, false);
+        h.Frames(2);
+    }
 }
 
 // The test keys used to answer in every run; they belong to developer runs only.
