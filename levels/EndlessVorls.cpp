@@ -460,9 +460,15 @@ void EndlessVorls::LightningStrike() {
     if (gc) gc->services.sound->PlayRandomSound("Thunder", gc->camera.position, 1.0f, false, 50, battle::SoundChannel::DUCK2);
     if (battle::GamePool::HasEffect(engine(), "Lightning"))
         if (engine::Object* o = battle::GamePool::GetEffect(engine(), "Lightning")) {
-            if (gc && gc->cameraObject) o->SetParent(gc->cameraObject, false);
+            engine::Vec3 origin;
+            if (gc && gc->cameraObject) {
+                o->SetParent(gc->cameraObject, false);
+                origin = gc->cameraObject->transform().position();
+            }
             o->transform().localPosition = {};
-            if (auto* bolt = o->GetComponent<powers::Lightning>()) bolt->Create(boltStart, boltEnd);
+            // The bolt draws between world points: its camera-local ends are put where the
+            // camera looks, or a strike far from the field's middle would fall off screen.
+            if (auto* bolt = o->GetComponent<powers::Lightning>()) bolt->Create(origin + boltStart, origin + boltEnd);
         }
     SetBackgroundColour(engine::Color::White());
 }

@@ -8,6 +8,7 @@
 #include "levels/EndlessVorlsHooks.h"
 #include "progress/Achievements.h"
 #include "progress/CampaignData.h"
+#include "powers/lines/Lightning.h"
 #include "progress/ProgressServices.h"
 #include "units/Statue.h"
 #include "units/Unit.h"
@@ -219,6 +220,24 @@ TEST_F(EndlessVorlsTest, AnUndeadThatReachesTheStatueBringsTheNightDown) {
         z->Kill(false, 1, false);
         h.Frames(2);
     }
+}
+
+// The bolt's ends are camera-local; they used to be drawn as world points, so a strike with
+// the camera away from the field's middle fell off the screen.
+TEST_F(EndlessVorlsTest, LightningStrikesWhereTheCameraLooks) {
+    EndlessVorls& level = Night();
+    battle::GameController& gc = *h.controller();
+    gc.SetCameraPosition(-12.0f, 1.0f);
+    h.Frames(2);
+    engine::Vec3 camera = gc.cameraObject->transform().position();
+    level.boltStart = {1.5f, -5.0f, 19.0f};
+    level.boltEnd = {2.0f, 5.0f, 19.0f};
+    level.LightningStrike();
+    auto* bolt = h.engine->FindObjectOfType<powers::Lightning>();
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_NEAR(bolt->startPos.x, camera.x + 1.5f, 1e-3f);
+    EXPECT_NEAR(bolt->endPos.x, camera.x + 2.0f, 1e-3f);
+    EXPECT_NEAR(bolt->endPos.y, camera.y + 5.0f, 1e-3f);
 }
 
 // The test keys used to answer in every run; they belong to developer runs only.
