@@ -203,6 +203,12 @@ def main_view():
             node("Equator", [at([0.5, 0.5], [64, 4], [0, 0]), image([0.55, 0.78, 0.92, 1], "RECTANGLE", raycast=False)]),
             node("North", [at([0.5, 0.5], [52, 3], [0, 16]), image([0.55, 0.78, 0.92, 1], "RECTANGLE", raycast=False)]),
             node("South", [at([0.5, 0.5], [52, 3], [0, -16]), image([0.55, 0.78, 0.92, 1], "RECTANGLE", raycast=False)])]),
+        # The gem balance under the gems button; it counts up as gems come in.
+        framed("Gems", at([1, 1], [180, 46], [-24, -118], [1, 1]), [
+            node("Icon", [at([0, 0.5], [32, 32], [10, 0], [0, 0.5]), image(WHITE, sprite="Gem", raycast=False)]),
+            node("Value", [rect([0, 0], [1, 1], [0, 0.5], [-56, 0], [50, 0]), text("0", 24, GOLD, "MIDDLE_LEFT"),
+                           {"type": "GemsDisplay"}]),
+        ], radius=14),
         node("SkinButton", [at([1, 1], [84, 84], [-120, -24], [1, 1]), image(PANEL_EDGE, "CIRCLE"),
                             button([call(M, "SkinButton")])], [
             node("Face", [fill(4), image(BROWN, "CIRCLE", raycast=False)]),

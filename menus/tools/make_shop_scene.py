@@ -175,11 +175,12 @@ def item_params_screen():
     for i, n in enumerate(POWERS):
         col, row = i // 9, i % 9
         d = ITEMS[n]
-        rows.append(node(n, [at([0, 1], [590, 52], [14 + col * 612, -60 - row * 54], [0, 1]),
+        # Nine rows fit the board; name, description, gem and price each keep their own column.
+        rows.append(node(n, [at([0, 1], [590, 48], [14 + col * 612, -56 - row * 50], [0, 1]),
                              image([0.2, 0.15, 0.11, 0.95], radius=10, raycast=False)], [
-            node("Picture", [at([0, 0.5], [42, 42], [6, 0], [0, 0.5]), image(WHITE, raycast=False, sprite=f"Items/{n}")]),
-            node("Title", [at([0, 0.5], [170, 46], [54, 0], [0, 0.5]), text(d["title"], 18, GOLD, "MIDDLE_LEFT", term=d["title"])]),
-            node("Description", [at([0, 0.5], [290, 50], [228, 0], [0, 0.5]),
+            node("Picture", [at([0, 0.5], [40, 40], [6, 0], [0, 0.5]), image(WHITE, raycast=False, sprite=f"Items/{n}")]),
+            node("Title", [at([0, 0.5], [176, 44], [52, 0], [0, 0.5]), text(d["title"], 16, GOLD, "MIDDLE_LEFT", term=d["title"])]),
+            node("Description", [at([0, 0.5], [264, 46], [234, 0], [0, 0.5]),
                                  wrap_text(d["description"], 13, PARCHMENT, "MIDDLE_LEFT", term=d["description"])]),
             gem_icon("Gem", 20, [-58, 0], (1, 0.5)),
             node("Price", [at([1, 0.5], [50, 40], [-6, 0], [1, 0.5]), text(str(d["cost"]), 18, GEM, "MIDDLE_RIGHT")]),
