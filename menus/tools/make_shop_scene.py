@@ -87,9 +87,10 @@ TABS = [("ShopButton", "SHOP", "OpenItems", "1"), ("SkinButton", "SKINS", "OpenS
 def top_bar():
     tabs = []
     for i, (name, term, method, key) in enumerate(TABS):
-        tabs.append(node(name, [at([0.5, 1], [190, 54], [(i - 1.5) * 204, -112], [0.5, 1]),
+        # The label keeps clear of the key badge, long Russian words included.
+        tabs.append(node(name, [at([0.5, 1], [200, 54], [(i - 1.5) * 212, -112], [0.5, 1]),
                                 image(WHITE, raycast=True, sprite="Shop/TabOff"), button([call(S, method)])], [
-            node("Label", [rect([0, 0], [1, 1], [0.5, 0.5], [-30, 0], [8, 0]), text(term, 24, PARCHMENT, term=term)]),
+            node("Label", [rect([0, 0], [1, 1], [0.5, 0.5], [-50, 0], [19, 0]), text(term, 21, PARCHMENT, term=term)]),
             node("Key", [at([0, 0.5], [26, 26], [12, 0], [0, 0.5]), image([0, 0, 0, 0.35], "CIRCLE", raycast=False)], [
                 node("Digit", [fill(), text(key, 16, PARCHMENT)])]),
         ]))
@@ -158,7 +159,7 @@ def item_menu():
                      button([call("/ShopScene/Panels/ItemMenu", "BuyItem")])], [
             node("Face", [fill(3), image(GREEN, radius=12, raycast=False)]),
             # "BUY" on the left half; the gem and then the price share the right half side by side.
-            node("Label", [rect([0, 0], [0.5, 1], [0.5, 0.5], [0, 0], [0, 0]), text("BUY", 26, PARCHMENT, term="shop_buy")]),
+            node("Label", [rect([0, 0], [0.5, 1], [0.5, 0.5], [0, 0], [0, 0]), text("BUY", 22, PARCHMENT, term="shop_buy")]),
             node("Gem", [rect([0.5, 0.5], [0.5, 0.5], [0, 0.5], [26, 26], [6, 0]), image(WHITE, raycast=False, sprite="Gem")]),
             node("Price", [rect([0.5, 0], [1, 1], [0.5, 0.5], [-44, 0], [18, 0]), text("0", 24, WHITE)]),
         ]),
@@ -179,7 +180,8 @@ def item_params_screen():
         rows.append(node(n, [at([0, 1], [590, 48], [14 + col * 612, -56 - row * 50], [0, 1]),
                              image([0.2, 0.15, 0.11, 0.95], radius=10, raycast=False)], [
             node("Picture", [at([0, 0.5], [40, 40], [6, 0], [0, 0.5]), image(WHITE, raycast=False, sprite=f"Items/{n}")]),
-            node("Title", [at([0, 0.5], [176, 44], [52, 0], [0, 0.5]), text(d["title"], 16, GOLD, "MIDDLE_LEFT", term=d["title"])]),
+            node("Title", [at([0, 0.5], [176, 46], [52, 0], [0, 0.5]),
+                           wrap_text(d["title"], 15, GOLD, "MIDDLE_LEFT", term=d["title"], bold=True)]),
             node("Description", [at([0, 0.5], [264, 46], [234, 0], [0, 0.5]),
                                  wrap_text(d["description"], 13, PARCHMENT, "MIDDLE_LEFT", term=d["description"])]),
             gem_icon("Gem", 20, [-58, 0], (1, 0.5)),
@@ -226,7 +228,7 @@ def purchase_card(i, sku, term, picture):
                              button([call(me, "Purchase")])], [
             node("Face", [fill(3), image(BLUE, radius=10, raycast=False)]),
             node("Play", [at([0, 0.5], [26, 26], [14, 0], [0, 0.5]), icon("PLAY", PARCHMENT, PARCHMENT, False)]),
-            node("Label", [rect([0, 0], [1, 1], [0.5, 0.5], [-40, 0], [16, 0]), text("WATCH", 22, PARCHMENT, term="shop_watch")])],
+            node("Label", [rect([0, 0], [1, 1], [0.5, 0.5], [-40, 0], [16, 0]), text("WATCH", 19, PARCHMENT, term="shop_watch")])],
              active=row["type"] == 0),
     ]
     o = f"Panels/PurchaseMenu/Offers/{sku}"
@@ -348,10 +350,11 @@ def skin_menu():
     strip["children"][3]["components"][0] = at([0, 0.5], [56, 56], [-20, -6], [0, 0.5])
     strip["children"][4]["components"][0] = at([1, 0.5], [56, 56], [20, -6], [1, 0.5])
     cards = node("Cards", [at([0, 1], [350, 260], [372, -10], [0, 1])], [skin_card(i) for i in range(MAX_CARDS)])
-    boxes = [node(f"Box{i}", [rect([0, 1], [1, 1], [0.5, 1], [0, 54], [0, 0]), image([0.1, 0.08, 0.06, 0.7], radius=10,
+    # Tall enough for three lines of the longest paragraph in any language.
+    boxes = [node(f"Box{i}", [rect([0, 1], [1, 1], [0.5, 1], [0, 70], [0, 0]), image([0.1, 0.08, 0.06, 0.7], radius=10,
                                                                                     raycast=False),
                               {"type": "SkinDescriptionBox", "fields": {"description": f"Panels/SkinMenu/Detail/Descriptions/Box{i}/Text"}}], [
-        node("Text", [fill(8), wrap_text("", 17, PARCHMENT, "MIDDLE_LEFT")])]) for i in range(MAX_BOXES)]
+        node("Text", [fill(8), wrap_text("", 16, PARCHMENT, "MIDDLE_LEFT")])]) for i in range(MAX_BOXES)]
     D = "Panels/SkinMenu/Detail"
     panel_fields = {"title": f"{D}/Title", "descriptionTransform": f"{D}/Descriptions", "displayItemSkeleton": f"{D}/Preview",
                     "equipButton": f"{D}/Equip", "buyButton": f"{D}/Buy", "costDisplay": f"{D}/Buy/Price",
@@ -366,7 +369,7 @@ def skin_menu():
                               {"type": "VerticalLayoutGroup", "fields": {"spacing": 8, "childAlignment": "UPPER_CENTER"}}], boxes),
         node("Buy", [at([1, 0], [240, 64], [-44, 20], [1, 0]), image(PANEL_EDGE, radius=14), button([])], [
             node("Face", [fill(3), image(GREEN, radius=12, raycast=False)]),
-            node("Label", [rect([0, 0], [0.5, 1], [0.5, 0.5], [0, 0], [0, 0]), text("BUY", 26, PARCHMENT, term="shop_buy")]),
+            node("Label", [rect([0, 0], [0.5, 1], [0.5, 0.5], [0, 0], [0, 0]), text("BUY", 22, PARCHMENT, term="shop_buy")]),
             node("Price", [rect([0.5, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], [
                 gem_icon("Gem", 26, [0, 0], (0, 0.5)),
                 node("Amount", [rect([0, 0], [1, 1], [0.5, 0.5], [-30, 0], [15, 0]), text("0", 24, WHITE)])])]),
@@ -374,7 +377,7 @@ def skin_menu():
             node("Face", [fill(3), image(BLUE, radius=12, raycast=False)]),
             node("Label", [fill(), text("EQUIP", 26, PARCHMENT, term="shop_equip")])], active=False),
         node("Equipped", [at([1, 0], [240, 64], [-44, 20], [1, 0]), image([0.1, 0.08, 0.06, 0.8], radius=14, raycast=False)], [
-            node("Label", [fill(), text("Worn in the next battle", 20, PARCHMENT, term="shop_equipped", bold=False)])],
+            node("Label", [fill(8), wrap_text("Worn in the next battle", 18, PARCHMENT, "MIDDLE_CENTER", term="shop_equipped")])],
              active=False),
     ], color=[0.15, 0.11, 0.08, 0.96],
         comps=[{"type": "SelectedSkinPanel", "fields": panel_fields}])
