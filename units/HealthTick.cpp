@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TextRenderer.h"
 
 #include <cstdlib>
@@ -38,6 +40,7 @@ void HealthTick::Configure(const engine::Fields& fields) {
     fields.Read("lifeTime", lifeTime);
     fields.Read("fontSize", fontSize);
     fields.Read("worldUnitsPerPoint", worldUnitsPerPoint);
+    fields.Read("clearOfScreenTop", clearOfScreenTop);
 }
 
 void HealthTick::Awake() {
@@ -71,6 +74,7 @@ void HealthTick::init(int direction, engine::Vec3 position, const std::string& v
     constexpr float SPREAD_X = 0.4f, SPREAD_UP = 0.3f;
     float dx = (looks.Value() - 0.5f) * SPREAD_X * 2.0f, dy = looks.Value() * SPREAD_UP;
     transform().SetPosition(engine::Vec3{position.x + dx, position.y + dy, position.z - 5.0f});
+    KeepBelowTopBand();
     age = 0.0f;
     fontSize = templateFontSize;
     bold = templateBold;
@@ -158,6 +162,23 @@ void HealthTick::Step(float dt) {
     }
     velocity = velocity * damping;
     transform().SetPosition(transform().position() + velocity * dt);
+    KeepBelowTopBand();
+}
+
+void HealthTick::KeepBelowTopBand() {
+    auto* render = engine().Get<engine::RenderSystem>();
+    engine::Camera* camera = render ? render->MainCamera() : nullptr;
+    if (!camera) return;
+    // A blow on a statue's head starts its number near the top of the view, and the jump
+    // carried it over the unit buttons; it stops (and falls from) the band's lower edge.
+    const engine::CameraView view = camera->View();
+    float top = view.position.y + view.size - 2.0f * view.size * clearOfScreenTop;
+    float height = static_cast<float>(fontSize) * worldUnitsPerPoint;
+    engine::Vec3 p = transform().position();
+    if (p.y + height <= top) return;
+    p.y = top - height;
+    transform().SetPosition(p);
+    if (velocity.y > 0.0f) velocity.y = 0.0f;
 }
 
 } // namespace units

@@ -53,10 +53,15 @@ public:
     // The font size in points, and the world size of a point for the text renderers.
     int fontSize = 30;
     float worldUnitsPerPoint = 0.012f;
+    // The share of the screen's height at its top that a number never rises into: the battle
+    // HUD's band of unit buttons, cancel crosses and stance buttons lives there.
+    float clearOfScreenTop = 0.25f;
     bool bold = false;
 
 private:
     void ApplyFont();
+    // Keeps the number under the screen's top band (no camera: as it is).
+    void KeepBelowTopBand();
     // Template looks, restored for every number (a pooled tick faded its texts last time).
     struct Look {
         engine::Color color;

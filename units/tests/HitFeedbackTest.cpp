@@ -2,7 +2,10 @@
 #include "battle/GamePool.h"
 #include "battle/tests/BattleHarness.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/null/NullRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "units/HealthBar.h"
@@ -104,6 +107,35 @@ TEST(HitFeedbackTest, TickFadesAtTheEndOfItsLife) {
     for (int i = 0; i < 12; ++i) tick->Step(FRAME_SECONDS);
     EXPECT_LT(tick->text->color.a, 1.0f);
     EXPECT_LT(tick->shadowTexts[0]->color.a, 0.85f);
+}
+
+// A blow high on a statue starts its number near the top of the view; the number must not
+// rise into the HUD's band of buttons at the screen's top, wherever the camera looks.
+TEST(HitFeedbackTest, NumbersStayBelowTheScreensTopBand) {
+    Ticks t;
+    // The battle harness draws nothing; a drawing system that finds the battle's camera.
+    engine::Engine& e = *t.h->engine;
+    auto* render = e.Set<engine::RenderSystem>(
+        std::make_shared<engine::RenderSystem>(e, std::make_shared<engine::NullRenderer>()));
+    engine::Camera* camera = render->MainCamera();
+    ASSERT_NE(camera, nullptr);
+    for (float cameraX : {0.0f, 12.0f}) {
+        SCOPED_TRACE(cameraX);
+        engine::Vec3 at = camera->transform().position();
+        camera->transform().SetPosition({cameraX, at.y, at.z});
+        const engine::CameraView view = camera->View();
+        const float bandEdge = view.position.y + view.size - 2.0f * view.size * 0.25f;
+        HealthTick* tick = t.Take();
+        tick->init(1, {cameraX, bandEdge - 0.2f, 0.0f}, 40, 0, true, 0.6f);
+        const float height = static_cast<float>(tick->fontSize) * tick->worldUnitsPerPoint;
+        float highest = -1e9f;
+        for (int i = 0; i < 42; ++i) {
+            tick->Step(FRAME_SECONDS);
+            highest = std::max(highest, tick->transform().position().y + height);
+        }
+        EXPECT_LE(highest, bandEdge + 1e-4f);
+        EXPECT_LT(tick->transform().position().y, bandEdge - height) << "and it still falls back";
+    }
 }
 
 // A pooled tick faded its shadow last time; the next number must not come back invisible.
