@@ -13,7 +13,9 @@
 #include "engine/data/Json.h"
 #include "engine/ui/RectTransform.h"
 #include "progress/Difficulty.h"
+#include "units/Statue.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +59,7 @@ struct NoviceResult {
     float seconds = 0.0f;    // game seconds from the start to the decision (or the budget)
     int largestArmy = 0;     // most sword and spear units the player had at once
     float firstAttackAt = -1; // game second the novice first pressed Attack
+    float computerFirstAttackAt = -1; // game second the computer's army first set out to attack
 };
 
 class NovicePolicy {
@@ -67,6 +70,8 @@ public:
     int fallBackBelowArmy = 4;
     // A person's pace: one look at the HUD and at most one click per this many game seconds.
     float secondsBetweenClicks = 1.0f;
+    // Game seconds between two lines of the battle's course on stdout; 0 prints none.
+    float traceEvery = 0.0f;
 
     // One look at the battle; clicks when it decides to.
     void Think(ControlHarness& h, float now) {
@@ -124,6 +129,9 @@ public:
         startedAt = h.engine->time().time;
         while (!h.controller()->winningTeam && h.engine->time().time - startedAt < budgetSeconds) {
             Think(h, h.engine->time().time);
+            Trace(h, h.engine->time().time - startedAt);
+            if (result.computerFirstAttackAt < 0.0f && h.controller()->enemyTeam->stance == battle::ArmyStance::ATTACK)
+                result.computerFirstAttackAt = h.engine->time().time - startedAt;
             h.Frames(6);
         }
         result.seconds = h.engine->time().time - startedAt;
@@ -135,6 +143,23 @@ public:
     NoviceResult result;
 
 private:
+    // One line: each side's soldiers, miners, gold, stance and statue health.
+    void Trace(ControlHarness& h, float t) {
+        if (traceEvery <= 0.0f || t < nextTrace) return;
+        nextTrace = t + traceEvery;
+        using Type = units::Unit::Type;
+        auto side = [](battle::Team& s, char* out, size_t n) {
+            static const char* stances[] = {"garrison", "defend", "attack"};
+            int stance = static_cast<int>(s.stance);
+            std::snprintf(out, n, "army %2d miners %d gold %4d %-8s statue %5.0f", s.militaryPopulation,
+                          s.CountUnits(Type::MINER), s.gold, stance >= 0 && stance < 3 ? stances[stance] : "?",
+                          s.statue ? s.statue->health : 0.0f);
+        };
+        char mine[96], theirs[96];
+        side(h.player(), mine, sizeof mine);
+        side(h.computer(), theirs, sizeof theirs);
+        std::printf("  %5.0f s  player %s | computer %s\n", t, mine, theirs);
+    }
     static size_t BuildIndex(units::Unit::Type t) {
         using Type = units::Unit::Type;
         return t == Type::MINER ? 0 : t == Type::BRANTOR ? 1 : t == Type::ARCHER ? 2 : t == Type::PIKOVAR ? 3 : 4;
@@ -143,6 +168,7 @@ private:
         h.Click(engine::RectOf(o).WorldBounds().center());
     }
     float nextLook = 0.0f;
+    float nextTrace = 0.0f;
     float startedAt = 0.0f;
     bool attacking = false;
 };

@@ -3,6 +3,8 @@
 //   novice_rates [--level Skirmish1] [--seeds 20] [--difficulty NORMAL|HARD|INSANE]...
 //                [--miners N] [--attack-with N]   (the novice's own two numbers, to see how much
 //                                                  a slower or bolder player changes the rates)
+//                [--trace S]   (a line of both sides' armies, gold, stances and statues every S
+//                               game seconds, to see how a battle went)
 // The aim for Skirmish1: a new player who mines, builds and defends wins most battles on
 // NORMAL and loses most on INSANE.
 #include "control/tests/NovicePolicy.h"
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
         else if (a == "--seeds" && i + 1 < argc) seeds = std::atoi(argv[++i]);
         else if (a == "--miners" && i + 1 < argc) settings.minersWanted = std::atoi(argv[++i]);
         else if (a == "--attack-with" && i + 1 < argc) settings.attackWithArmy = std::atoi(argv[++i]);
+        else if (a == "--trace" && i + 1 < argc) settings.traceEvery = static_cast<float>(std::atof(argv[++i]));
         else if (a == "--difficulty" && i + 1 < argc) {
             std::string d = argv[++i];
             difficulties.push_back(d == "HARD" ? progress::Difficulty::HARD
@@ -38,7 +41,7 @@ int main(int argc, char** argv) {
                                                    : progress::Difficulty::NORMAL);
         } else {
             std::fprintf(stderr, "usage: novice_rates [--level NAME] [--seeds N] [--difficulty NORMAL|HARD|INSANE]... "
-                                 "[--miners N] [--attack-with N]\n");
+                                 "[--miners N] [--attack-with N] [--trace SECONDS]\n");
             return 2;
         }
     }
@@ -53,9 +56,9 @@ int main(int argc, char** argv) {
             wins += r.playerWon ? 1 : 0;
             undecided += r.decided ? 0 : 1;
             seconds += r.seconds;
-            std::printf("%s %s seed %2d: %-9s after %6.1f s, first attack %6.1f s, largest army %d\n", level.c_str(),
-                        Name(d), s, r.decided ? (r.playerWon ? "won" : "lost") : "undecided", r.seconds,
-                        r.firstAttackAt, r.largestArmy);
+            std::printf("%s %s seed %2d: %-9s after %6.1f s, first attack %6.1f s, computer's %6.1f s, largest army %d\n",
+                        level.c_str(), Name(d), s, r.decided ? (r.playerWon ? "won" : "lost") : "undecided", r.seconds,
+                        r.firstAttackAt, r.computerFirstAttackAt, r.largestArmy);
             std::fflush(stdout);
         }
         std::printf("== %s %s (miners %d, attacks with %d): novice won %d of %d (%.0f %%), %d undecided, mean %.0f s\n",
