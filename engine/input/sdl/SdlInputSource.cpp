@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -100,6 +102,20 @@ int SdlInputSource::FingerNumber(std::int64_t sdlFinger, bool release) {
     return number;
 }
 
+namespace {
+// The window's minimum size is only a hint to the window manager: one that ignores hints, or
+// a program resizing the window, could still make it smaller and the labels unreadable. Such
+// a resize is answered by growing the window back to the minimum.
+void KeepMinimumSize(const SDL_WindowEvent& changed) {
+    SDL_Window* window = SDL_GetWindowFromID(changed.windowID);
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    int minWidth = 0, minHeight = 0;
+    SDL_GetWindowMinimumSize(window, &minWidth, &minHeight);
+    if (changed.data1 >= minWidth && changed.data2 >= minHeight) return;
+    SDL_SetWindowSize(window, std::max(changed.data1, minWidth), std::max(changed.data2, minHeight));
+}
+} // namespace
+
 void SdlInputSource::Poll(Engine& engine, std::vector<InputEvent>& out) {
     (void)engine;
     if (!initialised) return;
@@ -112,6 +128,7 @@ void SdlInputSource::Poll(Engine& engine, std::vector<InputEvent>& out) {
             break;
         case SDL_WINDOWEVENT:
             if (ev.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;
+            KeepMinimumSize(ev.window);
             e.type = InputEvent::Type::WINDOW_RESIZED;
             e.width = ev.window.data1;
             e.height = ev.window.data2;
