@@ -34,6 +34,10 @@ void Show(const engine::Handle<engine::Object>& o, bool shown) {
 template <class T> void ShowComponent(const engine::Handle<T>& c, bool shown) {
     if (c && c->object().activeSelf() != shown) c->object().SetActive(shown);
 }
+template <class T> void ShowRow(const engine::Handle<T>& c, bool shown) {
+    ShowComponent(c, shown);
+    if (c && c->object().parent()) Show(engine::Handle<engine::Object>(c->object().parent()), shown);
+}
 bool KeyDown(engine::Engine& e, engine::Key key) {
     auto* input = e.Get<engine::InputSystem>();
     return input && input->GetKeyDown(key);
@@ -71,9 +75,11 @@ void WinMenu::Fill(const battle::WinScreenContent& content) {
     const bool endless = content.background == Background::ENDLESS;
     Show(standardBackground, !endless);
     Show(endlessBackground, endless);
-    ShowComponent(gemsEndlessText, endless);
-    ShowComponent(gemsText, !endless);
-    ShowComponent(timeText, !endless);
+    // Each value goes with its row (bar and icon): a survived night shows one gem row and no
+    // clock, never empty bars.
+    ShowRow(gemsEndlessText, endless);
+    ShowRow(gemsText, !endless);
+    ShowRow(timeText, !endless);
     Show(tournamentModeProfiles, content.background == Background::TOURNAMENT);
     if (tournamentModeProfiles)
         for (engine::Object* portrait : tournamentModeProfiles->children())

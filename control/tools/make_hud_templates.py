@@ -666,7 +666,10 @@ def win_screen():
         node("StandardBackground", [fill(3), image([0.2, 0.15, 0.1, 1], radius=20, raycast=False)], [
             node("Sun", [at([0.5, 1], [380, 380], [0, -40], [0.5, 1]), image([0.26, 0.19, 0.11, 1], "CIRCLE", raycast=False)])]),
         node("EndlessBackground", [fill(3), image([0.1, 0.12, 0.22, 1], radius=20, raycast=False)], [
-            node("Moon", [at([1, 1], [120, 120], [-40, -40], [1, 1]), image([0.85, 0.88, 0.95, 1], "CIRCLE", raycast=False)])],
+            # Clear of the kill counts centred under the ribbon.
+            node("Moon", [at([1, 1], [76, 76], [-26, -100], [1, 1]), image([0.85, 0.88, 0.95, 1], "CIRCLE", raycast=False)], [
+                node("Crater", [at([0.5, 0.5], [20, 20], [-12, 10]), image([0.72, 0.75, 0.84, 1], "CIRCLE", raycast=False)]),
+                node("Crater2", [at([0.5, 0.5], [12, 12], [14, -12]), image([0.72, 0.75, 0.84, 1], "CIRCLE", raycast=False)])])],
              active=False),
         ribbon("Victory!", "win_title", [0.78, 0.2, 0.12, 1]),
         node("TournamentModeProfiles", [at([0.5, 1], [120, 120], [0, -70], [0.5, 1])], active=False),
@@ -675,8 +678,11 @@ def win_screen():
                                                      "bold": False, "wrap": True, "raycastTarget": False}}]),
         stat_row("Time", -190, clock, "00:00"),
         stat_row("Gems", -256, gem_pad, "0", valueTag="gemsText"),
-        node("GemsEndless", [at([0.5, 1], [420, 56], [0, -256], [0.5, 1])], [
-            node("Value", [fill(), text("0", 34, GOLD)])], active=False),
+        # A survived night has no clock row: its own gem row sits between the two rows' places,
+        # with the landing pad and the counted text the gem shower looks for while it is shown.
+        stat_row("GemsEndless", -223, node("GemIcon", [at([0, 0.5], [48, 48], [24, 0], [0, 0.5]),
+                                                      image(WHITE, sprite="Gem", raycast=False)], tag="gemsLandingPad"),
+                 "0", valueTag="gemsText") | {"active": False},
         wide_button("Restart", "Restart", "pause_restart", W, "Restart", [-140, 34], [0.36, 0.25, 0.14, 1], "RESTART"),
         wide_button("Continue", "Continue", "win_continue", W, "Continue", [140, 34], [0.22, 0.42, 0.2, 1], "PLAY"),
         node("Keys", [rect([0, 0], [1, 0], [0.5, 1], [0, 24], [0, -4]),
