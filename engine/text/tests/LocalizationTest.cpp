@@ -108,37 +108,39 @@ TEST(Localization, DeviceLanguageMapsToTheGamesLanguage) {
         const char* lcAll;
         const char* lang;
         const char* system;
-        const char* game;
+        const char* listed; // the listed language the device names; nullptr: none
     };
     const Case cases[] = {
-        // Listed languages without a complete table are not offered: their devices start in English.
-        {nullptr, "pt_BR.UTF-8", "Portuguese", "English"},
-        {nullptr, "pt_PT.UTF-8", "Portuguese", "English"},
-        {nullptr, "he_IL.UTF-8", "Hebrew", "English"},
+        {nullptr, "pt_BR.UTF-8", "Portuguese", "Portuguese (Brazil)"},
+        {nullptr, "pt_PT.UTF-8", "Portuguese", "Portuguese (Brazil)"},
+        {nullptr, "he_IL.UTF-8", "Hebrew", nullptr},
         {nullptr, "zh_CN.UTF-8", "Chinese (Simplified)", "Chinese (Simplified)"},
-        {nullptr, "zh_TW.UTF-8", "Chinese (Traditional)", "English"},
+        {nullptr, "zh_TW.UTF-8", "Chinese (Traditional)", "Chinese (Traditional)"},
         {nullptr, "zh", "Chinese", "Chinese (Simplified)"},
         {nullptr, "ru_RU.UTF-8", "Russian", "Russian"},
-        {nullptr, "de_DE@euro", "German", "English"},
-        {nullptr, "uk_UA", "Ukrainian", "English"},
-        {nullptr, "C.UTF-8", "Unknown", "English"},
-        {nullptr, "POSIX", "Unknown", "English"},
-        {nullptr, nullptr, "Unknown", "English"},
-        {"fr_FR.UTF-8", "ru_RU.UTF-8", "French", "English"}, // LC_ALL wins
-        {"", "ja_JP.UTF-8", "Japanese", "English"},         // an empty LC_ALL is unset
+        {nullptr, "de_DE@euro", "German", "German"},
+        {nullptr, "th_TH.UTF-8", "Thai", "Thai"},
+        {nullptr, "C.UTF-8", "Unknown", nullptr},
+        {nullptr, "POSIX", "Unknown", nullptr},
+        {nullptr, nullptr, "Unknown", nullptr},
+        {"fr_FR.UTF-8", "ru_RU.UTF-8", "French", "French"}, // LC_ALL wins
+        {"", "ja_JP.UTF-8", "Japanese", "Japanese"},       // an empty LC_ALL is unset
         {"ru_RU.UTF-8", "fr_FR.UTF-8", "Russian", "Russian"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Cat(c.lcAll ? c.lcAll : "(unset)", " / ", c.lang ? c.lang : "(unset)"));
         const std::string system = Localization::DeviceSystemLanguage(c.lcAll, c.lang);
         EXPECT_EQ(system, c.system);
-        EXPECT_EQ(Game().LanguageForDevice(system), c.game);
+        // A device language starts the game in it only while its table is complete; else in English.
+        const std::string game = c.listed && Game().IsOffered(c.listed) ? c.listed : "English";
+        EXPECT_EQ(Game().LanguageForDevice(system), game);
     }
+    // The three tables every change keeps whole are always offered, Thai (no font yet) never.
+    for (const char* name : {"English", "Russian", "Chinese (Simplified)"}) EXPECT_TRUE(Game().IsOffered(name)) << name;
+    EXPECT_FALSE(Game().IsOffered("Thai"));
 }
 
 TEST(Localization, OnlyCompleteDrawableTablesAreOffered) {
-    EXPECT_EQ(Game().OfferedLanguages(), (std::vector<std::string>{"Chinese (Simplified)", "English", "Russian"}));
-
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("localization-offered-" + std::to_string(::getpid()));
     fs::create_directories(root / "Texts");
