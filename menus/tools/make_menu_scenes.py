@@ -96,34 +96,53 @@ def title_block(y=-110, size=96, at_path="MainView/"):
         logotype("English", "STATUE WARS"), logotype("Chinese", "雕像战争"), alternate])]
 
 
-# The languages the list offers, each labelled in its own language; the list hides those the
-# game cannot show whole.
-LANGUAGE_CARDS = [("English", "English"), ("Russian", "Русский"), ("Chinese (Simplified)", "简体中文")]
+# The languages the list offers, each labelled in its own language, English first and then in
+# the order of Texts/Languages.json; the list hides those the game cannot show whole.
+LANGUAGE_CARDS = [("English", "English"), ("Chinese (Simplified)", "简体中文"), ("Chinese (Traditional)", "繁體中文"),
+                  ("Dutch", "Nederlands"), ("French", "Français"), ("German", "Deutsch"), ("Italian", "Italiano"),
+                  ("Japanese", "日本語"), ("Korean", "한국어"), ("Polish", "Polski"),
+                  ("Portuguese (Brazil)", "Português (Brasil)"), ("Russian", "Русский"), ("Spanish", "Español")]
+# Up to four cards stand in one column, up to ten in two, more in three, so the list fits 720 pixels.
+CARD_HEIGHT, CARD_SPACING, COLUMN_GAP = 46, 8, 14
 
 
 def language_panel():
     # Fields reach their objects from the canvas, the scene object the panel lies in.
-    cards = []
-    for identifier, label in LANGUAGE_CARDS:
-        path = "LanguagePanel/Box/Cards/" + identifier
-        cards.append(node(identifier, [at([0.5, 0.5], [360, 60], [0, 0]), image(PANEL_EDGE, radius=14),
-                                       button([]),
-                                       {"type": "LanguageCard", "fields": {"selectedImage": path + "/Mark",
-                                                                           "languageIdentifier": identifier}},
-                                       {"type": "LanguageCardClickHandler", "fields": {"card": path,
-                                                                                       "panel": "LanguagePanel"}}], [
-            node("Face", [fill(3), image(BROWN, radius=12, raycast=False)]),
-            node("Label", [fill(), text(label, 28, PARCHMENT)]),
-            node("Mark", [at([1, 0.5], [36, 36], [-30, 0]), image(GOLD, "CIRCLE", raycast=False)]),
-        ]))
+    count = len(LANGUAGE_CARDS)
+    columns = 1 if count <= 4 else 2 if count <= 10 else 3
+    rows = -(-count // columns)
+    width = {1: 360, 2: 290, 3: 250}[columns]
+    height = rows * CARD_HEIGHT + (rows - 1) * CARD_SPACING
+    span = columns * width + (columns - 1) * COLUMN_GAP
+    column_nodes = []
+    for c in range(columns):
+        column = "Column%d" % (c + 1)
+        cards = []
+        for identifier, label in LANGUAGE_CARDS[c * rows:(c + 1) * rows]:
+            path = "LanguagePanel/Box/Cards/" + column + "/" + identifier
+            cards.append(node(identifier, [at([0.5, 0.5], [width, CARD_HEIGHT], [0, 0]), image(PANEL_EDGE, radius=14),
+                                           button([]),
+                                           {"type": "LanguageCard", "fields": {"selectedImage": path + "/Mark",
+                                                                               "languageIdentifier": identifier}},
+                                           {"type": "LanguageCardClickHandler", "fields": {"card": path,
+                                                                                           "panel": "LanguagePanel"}}], [
+                node("Face", [fill(3), image(BROWN, radius=12, raycast=False)]),
+                node("Label", [fill(), text(label, 24, PARCHMENT)]),
+                node("Mark", [at([1, 0.5], [26, 26], [-14, 0]), image(GOLD, "CIRCLE", raycast=False)]),
+            ]))
+        column_nodes.append(node(column, [at([0.5, 0.5], [width, height], [0, 0]),
+                                          {"type": "VerticalLayoutGroup",
+                                           "fields": {"spacing": CARD_SPACING, "childAlignment": "UPPER_CENTER"}}],
+                                 cards))
     return node("LanguagePanel", [fill(), image([0, 0, 0, 0.55], "RECTANGLE"),
                                   {"type": "SelectLanguage", "fields": {"content": "LanguagePanel/Box/Cards"}}], [
-        framed("Box", at([0.5, 0.5], [460, 420], [0, 0]), [
+        framed("Box", at([0.5, 0.5], [max(460, span + 60), height + 170], [0, 0]), [
             node("Heading", [rect([0, 1], [1, 1], [0.5, 1], [0, 56], [0, -16]),
                              text("Language", 36, GOLD, term="menu_language")]),
-            node("Cards", [at([0.5, 0.5], [380, 260], [0, -6]),
-                           {"type": "VerticalLayoutGroup", "fields": {"spacing": 14, "childAlignment": "UPPER_CENTER"}}],
-                 cards),
+            node("Cards", [at([0.5, 0.5], [span, height], [0, -6]),
+                           {"type": "HorizontalLayoutGroup",
+                            "fields": {"spacing": COLUMN_GAP, "childAlignment": "UPPER_CENTER"}}],
+                 column_nodes),
             node("Keys", [rect([0, 0], [1, 0], [0.5, 0], [0, 30], [0, 14]),
                           text("Up/Down: choose    Enter or Esc: close", 18, PARCHMENT, bold=False,
                                term="menu_language_keys")]),
