@@ -99,13 +99,19 @@ def endless_vorls_scene():
         node("Kills", [rect([0, 1], [1, 1], [0.5, 1], [0, 32], [0, -128]), text("", 24, PARCHMENT, bold=False)]),
         node("Best", [rect([0, 1], [1, 1], [0.5, 1], [0, 32], [0, -168]), text("", 24, PARCHMENT, bold=False)]),
     ])
-    buttons = [
-        big_button("ContinueButton", "Continue", "survival_continue", M, "ContinueButton", [300, 70], [-170, -150], GREEN,
+    # The row lays out only the buttons shown: with no run to continue, "New run" stands alone
+    # in the middle.
+    choices = node("Choices", [at([0.5, 0.5], [640, 70], [0, -150]),
+                               {"type": "HorizontalLayoutGroup", "fields": {"spacing": 40, "childAlignment": "MIDDLE_CENTER"}}], [
+        big_button("ContinueButton", "Continue", "survival_continue", M, "ContinueButton", [300, 70], [0, 0], GREEN,
                    iconName="PLAY", font=30),
-        big_button("NewGameButton", "New run", "survival_new_run", M, "NewGameButton", [300, 70], [170, -150], font=30),
+        big_button("NewGameButton", "New run", "survival_new_run", M, "NewGameButton", [300, 70], [0, 0], font=30),
+    ])
+    buttons = [
+        choices,
         big_button("Back", "Back", "Back", M, "MainMenuButton", [220, 56], [40, 30], iconName="CLOSE"),
     ]
-    buttons[2]["components"][0] = at([0, 0], [220, 56], [40, 30], [0, 0])
+    buttons[1]["components"][0] = at([0, 0], [220, 56], [40, 30], [0, 0])
     sure = dialog("AreYouSure", [
         node("Question", [rect([0, 1], [1, 1], [0.5, 1], [-40, 90], [0, -40]), text(TEXTS["survival_abandon"][0], 30, WHITE,
                                                                                      term="survival_abandon")]),
@@ -126,7 +132,7 @@ def endless_vorls_scene():
                        text(TEXTS["survival_blurb"][0], 24, PALE, bold=False, term="survival_blurb")]),
         info] + buttons + [sure, pick]
     menu = {"type": "EndlessVorlsMenu", "fields": {
-        "continueButton": "ContinueButton", "areYouSure": "AreYouSure", "difficultySelectMenu": "DifficultySelect",
+        "continueButton": "Choices/ContinueButton", "areYouSure": "AreYouSure", "difficultySelectMenu": "DifficultySelect",
         "currentDayText": "Info/DayLine/CurrentDay", "difficutyText": "Info/Difficulty", "totalZombiesKilled": "Info/Kills",
         "bestDaysSurvived": "Info/Best"}}
     music = {"name": "Night Music", "components": [{"type": "AudioSource", "fields": {
