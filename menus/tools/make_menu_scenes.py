@@ -101,7 +101,7 @@ def title_block(y=-110, size=96, at_path="MainView/"):
 LANGUAGE_CARDS = [("English", "English"), ("Chinese (Simplified)", "简体中文"), ("Chinese (Traditional)", "繁體中文"),
                   ("Dutch", "Nederlands"), ("French", "Français"), ("German", "Deutsch"), ("Italian", "Italiano"),
                   ("Japanese", "日本語"), ("Korean", "한국어"), ("Polish", "Polski"),
-                  ("Portuguese (Brazil)", "Português (Brasil)"), ("Russian", "Русский"), ("Spanish", "Español")]
+                  ("Portuguese (Brazil)", "Português (BR)"), ("Russian", "Русский"), ("Spanish", "Español")]
 # Up to four cards stand in one column, up to ten in two, more in three, so the list fits 720 pixels.
 CARD_HEIGHT, CARD_SPACING, COLUMN_GAP = 46, 8, 14
 
