@@ -97,6 +97,14 @@ void SkeletonAnimation::AppendDraws(std::vector<DrawCommand>& out) {
     AppendSkeletonDraws(*skeletonInstance, WorldFrame::Of(transform()), out);
 }
 
+void SkeletonAnimation::SkipDraw() {
+    // Values no current animation keys keep their last pose (a body easing out of a mix), so a
+    // frame drawn later needs every pose a drawn frame would have computed.
+    if (!skeletonInstance) return;
+    UpdatePose();
+    skeletonInstance->UpdateWorldTransform();
+}
+
 SkeletonLibrary& SkeletonLibrary::Of(Engine& engine) {
     if (SkeletonLibrary* library = engine.Get<SkeletonLibrary>()) return *library;
     return *engine.Set(std::make_shared<SkeletonLibrary>(engine.content()));

@@ -73,6 +73,8 @@ public:
     float timeScale = 1.0f;
     bool unscaledTime = false;
 
+    void SkipDraw() override;
+
 protected:
     void AppendDraws(std::vector<DrawCommand>& out) override;
 

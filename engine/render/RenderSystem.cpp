@@ -76,6 +76,13 @@ void RenderSystem::Collect(DrawList& list) {
     Sort(list.Commands(), sortScratch);
 }
 
+void RenderSystem::SkipDrawing() {
+    // The same renderers Collect would draw, in the same order.
+    owner.FindObjectsOfType(renderers);
+    for (RendererComponent* r : renderers)
+        if (r->isActiveAndEnabled()) r->SkipDraw();
+}
+
 void RenderSystem::Sort(std::vector<DrawCommand>& commands) {
     SortScratch scratch;
     Sort(commands, scratch);
@@ -110,7 +117,10 @@ void RenderSystem::Sort(std::vector<DrawCommand>& commands, SortScratch& scratch
 
 void RenderSystem::Draw(Engine& engine) {
     (void)engine;
-    if (drawOnlyForScreenshots && screenshotPath.empty()) return;
+    if (drawOnlyForScreenshots && screenshotPath.empty()) {
+        if (screenshotToCome) SkipDrawing();
+        return;
+    }
     Collect(lastList);
     backEnd->BeginFrame();
     backEnd->Render(lastList, MainView());

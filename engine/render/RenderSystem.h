@@ -51,6 +51,10 @@ public:
     // with nobody looking builds, sorts and hands over no draw list at all.
     void SetDrawOnlyForScreenshots(bool on) { drawOnlyForScreenshots = on; }
     bool drawsOnlyForScreenshots() const { return drawOnlyForScreenshots; }
+    // Drawing only for screenshots, with one still to come (a headless --screenshot run): the
+    // frames before it are not drawn, but what drawing carries from frame to frame is kept
+    // up (RendererComponent::SkipDraw), so the picture is the one of a run drawing every frame.
+    void SetScreenshotToCome(bool on) { screenshotToCome = on; }
 
     // Saves the next rendered frame as a PNG; `done` (optional) hears whether it worked.
     void RequestScreenshot(std::string path, std::function<void(bool)> done = {});
@@ -84,6 +88,8 @@ public:
     TextMetrics* textMetrics() { return metrics.get(); }
 
 private:
+    void SkipDrawing();
+
     Engine& owner;
     std::shared_ptr<Renderer> backEnd;
     std::shared_ptr<TextMetrics> metrics;
@@ -93,6 +99,7 @@ private:
     Handle<Camera> mainCamera;
     bool camerasChanged = true;
     bool drawOnlyForScreenshots = false;
+    bool screenshotToCome = false;
     std::vector<RendererComponent*> renderers; // reused frame to frame
     std::vector<DrawSource*> sourcesNow;
     SortScratch sortScratch;

@@ -59,6 +59,10 @@ public:
     void CollectDraws(DrawList& list);
     // The world box of what it draws (empty when it draws nothing).
     Bounds bounds();
+    // Called instead of CollectDraws on a frame that is not drawn while a later one will be:
+    // whatever drawing carries from frame to frame (a skeleton's pose) advances as if drawn, so
+    // the later picture is the one drawing every frame gives.
+    virtual void SkipDraw() {}
 
 protected:
     // World-space commands in their own colours; the base applies tint, layer, order and z.

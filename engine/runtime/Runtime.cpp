@@ -72,8 +72,11 @@ bool Runtime::Init(const std::string& firstScene, std::string& error) {
     // A headless screenshot needs real pixels: the offscreen software renderer draws them.
     renderSettings.pixelsWhenHeadless = !opts.screenshotPath.empty();
     RenderSystem* render = e.Set<RenderSystem>(CreateRenderSystem(e, opts.headless, renderSettings));
-    // Headless without a screenshot nobody sees a frame: none is collected, sorted or drawn.
-    if (render && opts.headless && opts.screenshotPath.empty()) render->SetDrawOnlyForScreenshots(true);
+    // Headless nobody sees a frame: only the one a screenshot saves is collected, sorted and drawn.
+    if (render && opts.headless) {
+        render->SetDrawOnlyForScreenshots(true);
+        render->SetScreenshotToCome(!opts.screenshotPath.empty());
+    }
     // Layout measures text with the same font metrics the drawing uses, headless too.
     if (render && render->textMetrics()) ui->SetTextMeasure(std::make_shared<TextMetricsMeasure>(*render->textMetrics()));
     auto* localization = e.Set<Localization>(std::make_shared<Localization>(e.content()));

@@ -6,6 +6,7 @@
 #include "engine/render/null/NullRenderer.h"
 #include "engine/testing/LogCapture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -204,6 +205,32 @@ TEST(SkeletonAnimationTest, PosesOnlyWhenTheSkeletonIsReadOrDrawn) {
     EXPECT_NEAR(hand.x, 0.5f + 0.35355f, 1e-4f);
     EXPECT_NEAR(hand.y, 1.0f + 0.35355f, 1e-4f);
     EXPECT_NEAR(figure->BoneWorldRotation("arm"), 45.0f, 1e-3f);
+}
+
+TEST(SkeletonAnimationTest, AFrameSkippedByDrawingPosesAsADrawnFrameWould) {
+    // A bone only an outgoing mix keys eases from its last pose, so a headless run that saves
+    // a picture late showed other poses than a window when the frames before went unposed.
+    Engine engine;
+    SkeletonAnimation* drawn = AddTestFigure(engine, "idle", true);
+    SkeletonAnimation* skipped = AddTestFigure(engine, "idle", true);
+    SkeletonAnimation* unposed = AddTestFigure(engine, "idle", true);
+    DrawList list;
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.Frame(0.02f);
+            list.Clear();
+            drawn->CollectDraws(list);
+            skipped->SkipDraw();
+        }
+    };
+    for (SkeletonAnimation* f : {drawn, skipped, unposed}) f->state()->SetAnimation(1, "lift", false);
+    frames(5);
+    for (SkeletonAnimation* f : {drawn, skipped, unposed}) f->state()->SetEmptyAnimation(1, 0.5f);
+    frames(10);
+    const float leg = drawn->skeleton()->FindBone("leg")->rotation;
+    EXPECT_FLOAT_EQ(skipped->skeleton()->FindBone("leg")->rotation, leg);
+    EXPECT_GT(std::fabs(unposed->skeleton()->FindBone("leg")->rotation - leg), 1.0f)
+        << "a pose only at the end differs, so the skipped frames are what keeps it";
 }
 
 TEST(SkeletonAnimationTest, BoneRotationFollowsTheMirroredObject) {

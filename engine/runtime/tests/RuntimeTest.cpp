@@ -86,6 +86,37 @@ TEST_F(RuntimeTest, HeadlessRunWithoutAScreenshotDrawsNothing) {
     EXPECT_EQ(null->CountOf(DrawKind::CIRCLE), 1);
 }
 
+class CountedDot : public RendererComponent {
+public:
+    inline static int drawn = 0;
+    inline static int skipped = 0;
+    void SkipDraw() override { ++skipped; }
+
+protected:
+    void AppendDraws(std::vector<DrawCommand>& out) override {
+        ++drawn;
+        out.push_back(DrawList::Circle({0, 0}, 1, Color::White()));
+    }
+};
+
+TEST_F(RuntimeTest, HeadlessScreenshotRunDrawsOnlyTheFrameItSaves) {
+    // Drawing every frame up to a late screenshot made a 150 s battle take minutes.
+    ComponentRegistry::Global().Register<CountedDot>("CountedDot");
+    std::ofstream(root / "content" / "Scenes" / "Dotted.json")
+        << R"({"objects": [{"name": "Dot", "components": [{"type": "CountedDot"}]}]})";
+    RuntimeOptions o = Options();
+    o.screenshotPath = (root / "shot.png").string();
+    o.screenshotAt = 1.0;
+    Runtime runtime(o);
+    std::string error;
+    ASSERT_TRUE(runtime.Init("Dotted", error)) << error;
+    EXPECT_EQ(runtime.Run(), 0);
+    EXPECT_TRUE(fs::exists(root / "shot.png"));
+    EXPECT_EQ(CountedDot::drawn, 1);
+    // Every frame before it still kept up what drawing carries over.
+    EXPECT_GE(CountedDot::skipped, 59);
+}
+
 TEST_F(RuntimeTest, MissingSceneOrContentIsRefusedWithOneLine) {
     {
         RuntimeOptions o = Options();
