@@ -94,6 +94,8 @@ public:
     virtual float UnitCostModifier() { return 1.0f; }
     virtual int ExtraMiners() { return 0; }
     virtual bool IsInTournamentMode() { return false; }
+    // A tournament battle with the giant avatar: giants cost less.
+    virtual bool HasGiantAvatarDiscount() { return false; }
     virtual bool IsInEndlessVorlsMode() { return false; }
     virtual bool IsInSagaMode() { return false; }
     virtual bool IsCampaignFinished() { return false; }

@@ -1,12 +1,12 @@
 #include "battle/StoreHooks.h"
 #include "battle/GameController.h"
-#include "engine/data/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "progress/AchievementId.h"
 #include "progress/Achievements.h"
 #include "progress/CampaignData.h"
 #include "progress/ProgressServices.h"
 #include "progress/SkinData.h"
+#include "progress/TournamentData.h"
 
 namespace battle {
 
@@ -16,6 +16,9 @@ CampaignProgressHooks::CampaignProgressHooks() : modifiers(CampaignData::GetDiff
 
 int CampaignProgressHooks::GetUpgradeLevel(std::string_view key) { return CampaignData::GetUpgradeLevel(key); }
 bool CampaignProgressHooks::IsInTournamentMode() { return CampaignData::IsInTournamentMode(); }
+bool CampaignProgressHooks::HasGiantAvatarDiscount() {
+    return CampaignData::IsInTournamentMode() && progress::TournamentData::GetAvatarType() == progress::AvatarType::GIANT;
+}
 bool CampaignProgressHooks::IsInEndlessVorlsMode() { return CampaignData::IsInEndlessVorlsMode(); }
 bool CampaignProgressHooks::IsInSagaMode() { return CampaignData::IsInSagaMode(); }
 
@@ -55,26 +58,17 @@ int CampaignProgressHooks::CampaignLevel() {
     return CampaignData::level;
 }
 
-namespace {
-// The tournament record: a JSON object under "tournament" whose "difficulty" is a number and
-// "tier" the rounds still to win. A missing or damaged record reads as a fresh bracket (tier
-// 4 at NORMAL), which is what the tournament store makes of it.
-struct TournamentValues {
-    int difficulty = 0;
-    int tier = 4;
-};
-TournamentValues ReadTournament() {
-    TournamentValues values;
-    engine::Json record;
-    if (!engine::TryParseJson(progress::Prefs().GetString("tournament", ""), record) || !record.is_object()) return values;
-    progress::ReadTruncatedInt(record, "difficulty", values.difficulty);
-    progress::ReadTruncatedInt(record, "tier", values.tier);
-    return values;
+// The tournament store re-reads its record on every load, so these answer what is stored now
+// (a missing or damaged record reads as a fresh bracket at NORMAL).
+std::string CampaignProgressHooks::TournamentDifficultyName() {
+    progress::TournamentData::Load();
+    return DifficultyValueName(static_cast<int>(progress::TournamentData::difficulty));
 }
-} // namespace
 
-std::string CampaignProgressHooks::TournamentDifficultyName() { return DifficultyValueName(ReadTournament().difficulty); }
-int CampaignProgressHooks::TournamentTier() { return ReadTournament().tier; }
+int CampaignProgressHooks::TournamentTier() {
+    progress::TournamentData::Load();
+    return progress::TournamentData::tier;
+}
 
 
 std::string DifficultyValueName(int difficulty) {

@@ -21,6 +21,7 @@ public:
     float UnitCostModifier() override { return modifiers.unitCost; }
     int ExtraMiners() override { return modifiers.extraMiners; }
     bool IsInTournamentMode() override;
+    bool HasGiantAvatarDiscount() override;
     bool IsInEndlessVorlsMode() override;
     bool IsInSagaMode() override;
     bool IsCampaignFinished() override;
@@ -30,8 +31,8 @@ public:
     void SetSeenPoison() override;
     std::string DifficultyName() override;
     int CampaignLevel() override;
-    // The tournament's values come from its stored record ("tournament"), read as that store
-    // keeps it; the survival run's come from its store, whose hooks derive from these.
+    // The tournament's values come from its store; the survival run's from its own store,
+    // whose hooks derive from these.
     std::string TournamentDifficultyName() override;
     int TournamentTier() override;
 

@@ -294,7 +294,8 @@ int Unit::GetCost(bool withDiscounts) const {
     float c = static_cast<float>(cost);
     if (withDiscounts) {
         if (GetCurrentSkin().hasBuildCostDecrease) c *= LEAF_BUILD_COST_DESCREASE;
-        // The giant tournament avatar's discount needs the tournament store (not built yet).
+        const GameController* gc = GameController::instance;
+        if (type == Type::GIANT && gc && gc->services.progress->HasGiantAvatarDiscount()) c *= TOURNAMENT_BUILD_COST_DESCREASE;
     }
     return engine::RoundToInt(c);
 }

@@ -32,6 +32,7 @@ struct RecordingAchievements : AchievementHooks {
 struct FixedProgress : ProgressHooks {
     float health = 1.0f, damage = 1.0f, unitCost = 1.0f;
     bool tournament = false;
+    bool giantAvatar = false;
     std::string difficulty = "NORMAL";
     std::map<std::string, int, std::less<>> upgrades;
     int GetUpgradeLevel(std::string_view key) override {
@@ -43,6 +44,7 @@ struct FixedProgress : ProgressHooks {
     float DamageModifier() override { return damage; }
     float UnitCostModifier() override { return unitCost; }
     bool IsInTournamentMode() override { return tournament; }
+    bool HasGiantAvatarDiscount() override { return giantAvatar; }
 };
 
 struct FixedBridge : BridgeHooks {

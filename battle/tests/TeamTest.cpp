@@ -2,6 +2,7 @@
 #include "ai/UnitAI.h"
 #include "battle/tests/BattleHarness.h"
 #include "battle/tests/RecordingHooks.h"
+#include "engine/base/Math.h"
 #include "powers/Spell.h"
 #include "units/Unit.h"
 
@@ -50,6 +51,20 @@ TEST(TeamTest, QueueUnitGatesOnGoldThenPopulation) {
             EXPECT_TRUE(achievements->Has("MAX_POPULATION"));
         }
     }
+}
+
+TEST(TeamTest, TheGiantAvatarMakesOnlyGiantsCheaper) {
+    auto h = BattleHarness::Quiet();
+    auto progress = std::make_shared<FixedProgress>();
+    h->controller()->services.progress = progress;
+    Unit* giant = Unit::GetUnitData(*h->engine, UnitType::GIANT);
+    Unit* sword = Unit::GetUnitData(*h->engine, UnitType::BRANTOR);
+    ASSERT_TRUE(giant && sword);
+    const int giantCost = giant->GetCost(false), swordCost = sword->GetCost(true);
+    progress->giantAvatar = true;
+    EXPECT_EQ(giant->GetCost(true), engine::RoundToInt(static_cast<float>(giantCost) * Unit::TOURNAMENT_BUILD_COST_DESCREASE));
+    EXPECT_EQ(giant->GetCost(false), giantCost);
+    EXPECT_EQ(sword->GetCost(true), swordCost);
 }
 
 TEST(TeamTest, ComputerPaysTheDifficultyCostAndGetsNoFeedback) {

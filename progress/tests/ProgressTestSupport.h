@@ -14,6 +14,7 @@
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
 #include "progress/SkinData.h"
+#include "progress/TournamentData.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,7 @@ inline void ResetStores() {
     Achievements::ResetForTests();
     LootBoxData::ResetForTests();
     SkinData::ResetForTests();
+    TournamentData::ResetForTests();
 }
 
 class StoreTest : public ::testing::Test {
