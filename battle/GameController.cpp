@@ -347,10 +347,14 @@ void GameController::PanCameraByInput() {
             return;
         }
     }
-    // Autoplay shows the player's front: its foremost unit, a little ahead of it.
+    // Autoplay shows the player's front: its foremost unit, a little ahead of it. The camera
+    // closes 2 % of the gap per sixtieth of a second (exactly 2 % a frame at sixty frames a
+    // second) whatever the frame rate, so a slow window does not leave it trailing the fight.
     if (autoplay && !winningTeam && friendlyTeam && now - lastCameraInputTime > 3.0f) {
         units::Unit* front = friendlyTeam->foremostUnit;
-        if (front) SetCameraPosition(engine::Lerp(camera.position.x, front->X() + 3.0f, 0.02f), 1.0f);
+        const float frames = engine().time().unscaledDeltaTime * 60.0f;
+        const float closing = std::fabs(frames - 1.0f) < 1e-3f ? 0.02f : 1.0f - std::pow(0.98f, frames);
+        if (front) SetCameraPosition(engine::Lerp(camera.position.x, front->X() + 3.0f, closing), 1.0f);
     }
 }
 
@@ -366,6 +370,17 @@ void GameController::Update() {
             (level->levelType == LevelType::DEFENCE && since > AUTOPLAY_DEFENCE_ATTACK_SECONDS)) {
             friendlyTeam->OrderAttack();
             if (level->friendlyAi) level->friendlyAi->stanceLocked = true;
+        }
+    }
+    // Two commanders that each wait for an army their spent mines can no longer pay for would
+    // hold a standard battle for ever: one still going after a long while sends both sides
+    // forward for good, and what is left of the armies fights it out at a statue.
+    if (autoplay && hasStarted && !winningTeam && level && level->levelType == LevelType::STANDARD && friendlyTeam &&
+        enemyTeam && engine().time().time - startedAt > AUTOPLAY_STALEMATE_SECONDS) {
+        for (auto [side, ai] : {std::pair{friendlyTeam.get(), level->friendlyAi.get()},
+                                std::pair{enemyTeam.get(), level->enemyAi.get()}}) {
+            if (side->stance != ArmyStance::ATTACK) side->OrderAttack();
+            if (ai) ai->stanceLocked = true;
         }
     }
     if (auto* input = engine().Get<engine::InputSystem>())

@@ -49,6 +49,8 @@ public:
     static constexpr float AUTOPLAY_ATTACK_SECONDS = 45.0f;
     // ... and on DEFENCE levels, where it commands its side itself until then.
     static constexpr float AUTOPLAY_DEFENCE_ATTACK_SECONDS = 240.0f;
+    // Game seconds after which autoplay sends both sides of a standard battle forward for good.
+    static constexpr float AUTOPLAY_STALEMATE_SECONDS = 480.0f;
     inline static std::string GameLevel = "Level1";
     inline static GameController* instance = nullptr;
 

@@ -128,5 +128,36 @@ TEST(TeamAiTest, DefaultBuildTargets) {
     EXPECT_EQ(BaseLevel::GetTeamAiBuildTargetForUnit(side, UnitType::ZOMBIE), 0);
 }
 
+// Autoplay: two commanders that both wait for armies they can no longer pay for would hold a
+// standard battle for ever, so past the stalemate time both sides go forward for good.
+TEST(TeamAiTest, AutoplaySendsBothSidesOfALongStandardBattleForward) {
+    struct Case {
+        const char* type;
+        float since; // game seconds since the battle started
+        bool forward;
+    };
+    const Case cases[] = {{"STANDARD", GameController::AUTOPLAY_STALEMATE_SECONDS - 10.0f, false},
+                          {"STANDARD", GameController::AUTOPLAY_STALEMATE_SECONDS + 10.0f, true},
+                          {"ARENA", GameController::AUTOPLAY_STALEMATE_SECONDS + 10.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " " << c.since);
+        auto h = BattleHarness::Quiet(QuietLevel(c.type));
+        GameController* gc = h->controller();
+        ASSERT_NE(gc, nullptr);
+        ASSERT_NE(gc->level, nullptr);
+        gc->autoplay = true;
+        gc->hasStarted = true;
+        gc->startedAt = h->engine->time().time - c.since;
+        for (Team* side : {&h->computer(), &h->player()}) side->OrderDefend();
+        for (TeamAi* ai : {gc->level->enemyAi.get(), gc->level->friendlyAi.get()})
+            if (ai) ai->stanceLocked = true; // only the stalemate rule may move them
+        h->Frames(1);
+        EXPECT_EQ(h->computer().stance == ArmyStance::ATTACK, c.forward);
+        if (std::string(c.type) == "STANDARD") {
+            EXPECT_EQ(h->player().stance == ArmyStance::ATTACK, c.forward);
+        }
+    }
+}
+
 } // namespace
 } // namespace battle::testing
