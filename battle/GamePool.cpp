@@ -21,6 +21,7 @@ namespace {
 // The pools of one engine (a service, so two battles in one process keep their own).
 struct PoolRegistry {
     bool didInit = false;
+    bool light = false;
     std::map<UnitType, engine::Handle<units::Unit>> unitPrefabs;
     std::map<UnitType, std::unique_ptr<ObjectPool>> units;
     std::map<std::string, std::unique_ptr<ObjectPool>> effects;
@@ -67,7 +68,15 @@ engine::Object* ObjectPool::Take() {
 
 void GamePool::Init(engine::Engine& engine, bool light) {
     PoolRegistry& r = Registry(engine);
-    if (r.didInit) return;
+    if (r.didInit) {
+        // The store's light pool (one copy a kind, no effects) is built in the store's scene
+        // and its templates go with it: a battle after the store needs the full pool, built
+        // anew, not the store's leftovers.
+        const bool alive = std::all_of(r.unitPrefabs.begin(), r.unitPrefabs.end(),
+                                       [](const auto& entry) { return static_cast<bool>(entry.second); });
+        if (alive && (light || !r.light)) return;
+    }
+    r.light = light;
     engine::LogInfo("pool", "Init Game Pool");
     r.unitPrefabs.clear();
     r.units.clear();

@@ -3,6 +3,7 @@
 #include "battle/tests/BattleHarness.h"
 #include "engine/core/Object.h"
 #include "engine/testing/LogCapture.h"
+#include "units/Unit.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -62,6 +63,28 @@ TEST(PoolTest, TeardownForgetsThePoolsAndInitBuildsThemAgain) {
     GamePool::Init(*h->engine, false);
     EXPECT_TRUE(GamePool::DidInit(*h->engine));
     EXPECT_NE(GamePool::GetUnitPrefab(*h->engine, UnitType::BRANTOR), nullptr);
+}
+
+// The store builds a light pool in its own scene; a battle started after the store must get
+// the full pool (every unit template alive, the effects there), not the store's leftovers.
+TEST(PoolTest, ABattleAfterTheStoresLightPoolGetsTheFullPool) {
+    auto h = BattleHarness::Quiet();
+    GamePool::Teardown(*h->engine);
+    GamePool::Init(*h->engine, true);
+    EXPECT_FALSE(GamePool::HasEffect(*h->engine, "Spear"));
+    units::Unit* lightBrantor = GamePool::GetUnitPrefab(*h->engine, UnitType::BRANTOR);
+    ASSERT_NE(lightBrantor, nullptr);
+    GamePool::Init(*h->engine, true);
+    EXPECT_EQ(GamePool::GetUnitPrefab(*h->engine, UnitType::BRANTOR), lightBrantor) << "a second light start keeps it";
+    h->engine->Destroy(&lightBrantor->object()); // the store's scene goes, and its templates with it
+    h->Frames(1);
+    GamePool::Init(*h->engine, false);
+    EXPECT_NE(GamePool::GetUnitPrefab(*h->engine, UnitType::BRANTOR), nullptr);
+    EXPECT_TRUE(GamePool::HasEffect(*h->engine, "Spear"));
+    engine::Object* full = GamePool::GetUnit(*h->engine, UnitType::BRANTOR);
+    EXPECT_NE(full, nullptr);
+    GamePool::Init(*h->engine, true);
+    EXPECT_TRUE(GamePool::HasEffect(*h->engine, "Spear")) << "the store over a battle keeps the battle's pool";
 }
 
 } // namespace
