@@ -54,6 +54,14 @@ public:
     // Asks the payment service to charge for sku under orderId; the answer comes back later
     // through ShopData::PurchaseMoney.
     virtual void RequestPayment(std::string_view sku, std::string_view orderId) { (void)sku, (void)orderId; }
+    // The level the next battle scene plays ("Missions/3"), for a mode that starts its own
+    // battles.
+    virtual void SetBattleLevel(std::string_view levelName) { (void)levelName; }
+    // Whether this build holds the scene ("ArmoryScene"); without the menus nothing is there.
+    virtual bool SceneExists(std::string_view scene) { (void)scene; return false; }
+    // Loads a scene through the menus' scene loader, overlay shown, with the game's minimum time.
+    virtual void LoadSceneAsync(std::string_view scene) { (void)scene; }
+
     // An analytics event by its name ("GET_GEMS") with one named parameter.
     virtual void ReportEvent(std::string_view event, std::string_view key, std::string_view value) {
         (void)event, (void)key, (void)value;

@@ -12,6 +12,7 @@
 #include "progress/PrefsCipher.h"
 #include "progress/ProgressEvents.h"
 #include "progress/ProgressServices.h"
+#include "progress/SagaProgress.h"
 #include "progress/ShopData.h"
 #include "progress/SkinData.h"
 #include "progress/TournamentData.h"
@@ -48,6 +49,8 @@ public:
     std::function<void()> onChestOpened; // runs when the open-chest screen would show
     std::vector<std::string> videoRequests;
     std::function<void()> videoCompleted; // the last video's reward, to run by hand
+    std::vector<std::string> battleLevels, loadedScenes;
+    std::vector<std::string> scenesPresent; // what SceneExists answers true for
 
     void PlayUiSound(std::string_view name) override { sounds.emplace_back(name); }
     void ResetCampaignMapSelection() override { ++mapSelectionResets; }
@@ -75,6 +78,11 @@ public:
         videoRequests.emplace_back(placement);
         videoCompleted = std::move(onCompleted);
     }
+    void SetBattleLevel(std::string_view levelName) override { battleLevels.emplace_back(levelName); }
+    bool SceneExists(std::string_view scene) override {
+        return std::find(scenesPresent.begin(), scenesPresent.end(), scene) != scenesPresent.end();
+    }
+    void LoadSceneAsync(std::string_view scene) override { loadedScenes.emplace_back(scene); }
     int CountReports(std::string_view event) const {
         int n = 0;
         for (const auto& r : reports) n += r.event == event ? 1 : 0;
@@ -89,6 +97,7 @@ inline void ResetStores() {
     LootBoxData::ResetForTests();
     SkinData::ResetForTests();
     TournamentData::ResetForTests();
+    SagaProgress::ResetForTests();
 }
 
 class StoreTest : public ::testing::Test {
