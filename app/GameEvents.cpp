@@ -1,5 +1,6 @@
 #include "app/GameEvents.h"
 
+#include "battle/GameController.h"
 #include "battle/SoundManager.h"
 #include "bridge/AdManager.h"
 #include "bridge/ShopPurchases.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/text/Localization.h"
 #include "menus/AchievementScreens.h"
+#include "menus/LoadingScreen.h"
 #include "menus/LootBoxMenu.h"
 #include "menus/RewardEffects.h"
 #include "menus/ShopMenu.h"
@@ -24,6 +26,14 @@ void GameEvents::RequestPayment(std::string_view sku, std::string_view orderId) 
 
 void GameEvents::ReportEvent(std::string_view event, std::string_view key, std::string_view value) {
     bridge::ReportEvent(owner, event, key, value);
+}
+
+void GameEvents::SetBattleLevel(std::string_view levelName) { battle::GameController::GameLevel = std::string(levelName); }
+
+bool GameEvents::SceneExists(std::string_view scene) { return owner.scenes().Exists(std::string(scene)); }
+
+void GameEvents::LoadSceneAsync(std::string_view scene) {
+    menus::LoadingScreen::LoadLevelAsync(owner, std::string(scene), true);
 }
 
 void GameEvents::ResetCampaignMapSelection() { control::MapTrail::Reset(); }

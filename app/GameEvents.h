@@ -19,6 +19,10 @@ public:
     void ReportEvent(std::string_view event, std::string_view key, std::string_view value) override;
     // A save slot was chosen: the map draws its whole trail again.
     void ResetCampaignMapSelection() override;
+    // A mode's own battle start: the level, the scenes this build holds and the scene loader.
+    void SetBattleLevel(std::string_view levelName) override;
+    bool SceneExists(std::string_view scene) override;
+    void LoadSceneAsync(std::string_view scene) override;
     // The term's text in the player's language; the key itself when it has none.
     std::string Localize(std::string_view term) override;
     // The reward flights and the star popup of the menus.

@@ -17,6 +17,7 @@
 #include "levels/EndlessVorlsData.h"
 #include "levels/EndlessVorlsHooks.h"
 #include "levels/LevelsComponents.h"
+#include "levels/SagaHooks.h"
 #include "menus/ArmoryMenu.h"
 #include "menus/CampaignLevelView.h"
 #include "menus/LoadingScreen.h"
@@ -102,7 +103,7 @@ void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattle
         gc->services.shop = std::make_shared<MenusShopHooks>(engine);
         // The survival run's store answers for the battle and the units (levels/ sits above them).
         gc->services.progress = std::make_shared<levels::EndlessVorlsProgressHooks>();
-        gc->services.modes = std::make_shared<levels::EndlessVorlsModeHooks>();
+        gc->services.modes = std::make_shared<levels::SagaModeHooks>();
         if (*storesNothing) gc->writesProgress = false;
         if (headless) gc->services.result = std::make_shared<HeadlessResultHooks>(engine);
     });

@@ -61,6 +61,8 @@ public:
     virtual void ShowStartScroll() {}
     virtual void ShowTutorialMessage(const std::string& key) { (void)key; }
     virtual void HideTutorialMessage() {}
+    // The saga's objective banner: the term's text, shown and swept in.
+    virtual void ShowLevelObjective(const std::string& key) { (void)key; }
     // The stance toggles and every build button: interactable (and enabled) or not.
     virtual void SetBattleButtonsInteractable(bool interactable) { (void)interactable; }
     virtual void HideTutorialArrow() {}

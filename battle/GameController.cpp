@@ -239,8 +239,11 @@ void GameController::Start() {
     services.hud->UpdateHud();
     InitAddUnitParams();
     bool tournament = services.progress->IsInTournamentMode();
-    if (tournament || level->GetGameType() == GameType::CAMPAIGN || services.progress->IsInSagaMode()) {
+    const bool campaign = level->GetGameType() == GameType::CAMPAIGN;
+    if (tournament || campaign || services.progress->IsInSagaMode()) {
         services.hud->HideStartScroll();
+        // A mission opens on its objective, over a battle already under way.
+        if (!tournament && !campaign) services.hud->ShowLevelObjective(level->Objective());
         engine().time().timeScale = 1.0f;
         StartGame();
     } else if (autoplay) {

@@ -293,6 +293,15 @@ void HudController::ShowTutorialMessage(const std::string& key) {
 
 void HudController::HideTutorialMessage() { Show(tutorialMessage, false); }
 
+void HudController::ShowLevelObjective(const std::string& key) {
+    if (!levelObjectivePanel) return;
+    std::string shown;
+    if (auto* words = engine().Get<engine::Localization>()) shown = words->GetTerm(key);
+    if (levelObjectiveText) levelObjectiveText->SetText(shown.empty() ? key : shown);
+    levelObjectivePanel->SetActive(true);
+    if (auto* sweep = levelObjectivePanel->GetComponent<engine::Animator>()) sweep->Play("LevelObjective");
+}
+
 bool HudController::IsPauseMenuShown() const { return pauseMenu && pauseMenu->activeSelf(); }
 
 void HudController::SetBattleButtonsInteractable(bool interactable) {
@@ -438,6 +447,10 @@ void HudBattleHooks::ShowStartScroll() {
 void HudBattleHooks::TogglePauseMenu() {
     if (owner) owner->TogglePauseMenu();
 }
+void HudBattleHooks::ShowLevelObjective(const std::string& key) {
+    if (owner) owner->ShowLevelObjective(key);
+}
+
 void HudBattleHooks::ShowTutorialMessage(const std::string& key) {
     if (owner) owner->ShowTutorialMessage(key);
 }

@@ -81,6 +81,8 @@ public:
     // The tip panel: the term's text (the key itself when it has none), popping in afresh.
     void ShowTutorialMessage(const std::string& key);
     void HideTutorialMessage();
+    // The objective banner of a saga battle, swept in by its "LevelObjective" animation.
+    void ShowLevelObjective(const std::string& key);
     void SetBattleButtonsInteractable(bool interactable);
     bool IsPauseMenuShown() const;
 
@@ -180,6 +182,7 @@ public:
     void FadeOut() override;
     void ShowTutorialMessage(const std::string& key) override;
     void HideTutorialMessage() override;
+    void ShowLevelObjective(const std::string& key) override;
     void SetBattleButtonsInteractable(bool interactable) override;
     void HideTutorialArrow() override;
 

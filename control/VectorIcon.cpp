@@ -303,6 +303,18 @@ std::vector<Shape> Skip() {
             Bar({0.82f, -0.6f}, {0.82f, 0.6f}, 0.16f)};
 }
 
+// Three points on a band, a jewel on each point and one on the band: a crown won.
+std::vector<Shape> Crown() {
+    return {Poly({{-0.85f, -0.15f}, {-0.7f, 0.62f}, {-0.25f, -0.15f}}), Poly({{-0.35f, -0.15f}, {0.0f, 0.78f}, {0.35f, -0.15f}}),
+            Poly({{0.25f, -0.15f}, {0.7f, 0.62f}, {0.85f, -0.15f}}),
+            Poly({{-0.85f, -0.62f}, {0.85f, -0.62f}, {0.85f, -0.1f}, {-0.85f, -0.1f}}), Disc({-0.7f, 0.66f}, 0.12f, 1),
+            Disc({0.0f, 0.82f}, 0.13f, 1), Disc({0.7f, 0.66f}, 0.12f, 1), Disc({0.0f, -0.36f}, 0.14f, 1),
+            Bar({-0.75f, -0.36f}, {-0.3f, -0.36f}, 0.08f, 3), Bar({0.3f, -0.36f}, {0.75f, -0.36f}, 0.08f, 3)};
+}
+
+// A crescent: the full disc with a dark one bitten out of its upper right.
+std::vector<Shape> Moon() { return {Disc({0.0f, 0.0f}, 0.7f), Disc({0.34f, 0.26f}, 0.56f, 2), Disc({-0.3f, -0.2f}, 0.1f, 1)}; }
+
 } // namespace
 
 std::vector<Shape> VectorIcon::Shapes(const std::string& name) {
@@ -314,7 +326,7 @@ std::vector<Shape> VectorIcon::Shapes(const std::string& name) {
         {"BLOCK", Defend},      {"RESTART", Restart}, {"PLAY", Play},       {"STUN", Stun},
         {"SUMMON", Summon},     {"STOMP", Stomp},     {"HEAL", Heal},       {"EYE", Eye},
         {"ARROW", Arrow},       {"MOUSE", Mouse},     {"SUN", Sun},         {"SKIP", Skip},
-        {"STRIKE", Strike}};
+        {"STRIKE", Strike},     {"CROWN", Crown},     {"MOON", Moon}};
     auto it = table.find(name);
     return it == table.end() ? std::vector<Shape>{} : it->second();
 }

@@ -13,7 +13,7 @@ class VectorIcon : public engine::Graphic {
 public:
     // "MINER", "BRANTOR", "ARCHER", "PIKOVAR", "ZORCANTH", "GIANT", "GOLD", "POPULATION",
     // "GARRISON", "DEFEND", "ATTACK", "PAUSE", "CLOSE", "MUSIC", "SOUND", "SPECIAL", "BLOCK",
-    // "RESTART", "PLAY".
+    // "RESTART", "PLAY", "CROWN", "MOON".
     std::string icon;
     // Second colour (handles, wood, details); the Graphic's colour is the main one.
     engine::Color accent{0.55f, 0.36f, 0.2f, 1.0f};

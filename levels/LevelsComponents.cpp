@@ -6,6 +6,7 @@
 #include "levels/EndlessVorls.h"
 #include "levels/EndlessVorlsWidgets.h"
 #include "levels/GiantBossLevel.h"
+#include "levels/SagaLevel.h"
 #include "levels/SunsetLevel.h"
 #include "levels/TutorialLevel.h"
 
@@ -18,6 +19,8 @@ void RegisterComponents() {
     r.Register<LastAmbushLevel>("LastAmbushLevel");
     r.Register<BrantorCounterLevel>("BrantorCounterLevel");
     r.Register<GiantBossLevel>("GiantBossLevel");
+    r.Register<SagaLevel>("SagaLevel");
+    r.Register<SandboxLevel>("SandboxLevel");
     r.Register<EndlessVorls>("EndlessVorls");
     r.Register<EndlessVorlsNightBackground>("EndlessVorlsNightBackground");
     r.Register<Rain>("Rain");

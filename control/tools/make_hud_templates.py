@@ -362,6 +362,7 @@ def hud():
                 *tutorial_pieces(),
                 # The survival night's alerts (levels/tools/make_endless_vorls_hud.py).
                 {"template": "Prefab/EndlessVorlAlerts", "name": "EndlessVorlAlerts"},
+                *saga_banners()[0],
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False},
                 win_screen(), defeat_screen(), unit_unlocked(), hud_add_unit(),
@@ -401,7 +402,7 @@ def hud():
                 "tutorialMessage": "TutorialMessage", "tutorialMessageText": "TutorialMessage/Text",
                 "skipTutorialButton": "SkipTutorialButton", "swipeAnimation": "SwipeAnimation", "inventoryHud": "Powers",
                 "getMoreGoldScreen": "GetMoreGoldScreen", "addMoreUnitScreen": "AddMoreUnitScreen",
-                "hudAddUnit": "HudAddUnit"}},
+                "hudAddUnit": "HudAddUnit", **saga_banners()[1]}},
             {"type": "UserInterface", "fields": {"isJoystickTouch": False, "ClickButton": "Battlefield/ClickButton",
                                                  "backgroundScroll": "Battlefield", "playerStar": "PlayerStar",
                                                  "enemyStar": "EnemyStar"}},
@@ -832,6 +833,34 @@ def hud_add_unit():
     ], comps=[button([call("HudAddUnit", "OpenOffer")], face="HudAddUnit/Face"),
               {"type": "HudAddUnit", "fields": {"unitIcon": "HudAddUnit/Units", "countText": "HudAddUnit/Count"}}],
         active=False)
+
+
+def saga_banners():
+    """The saga missions' two pieces: the objective banner that sweeps in at the start and fades
+    ("LevelObjective"), and the countdown panel under the build buttons with a sun."""
+    sweep = {"type": "Animator", "fields": {
+        "defaultState": "Hidden", "updateMode": "NORMAL",
+        "states": [{"name": "LevelObjective", "length": 4.6, "next": "Hidden", "tracks": [
+            {"target": ".", "property": "SCALE", "keys": [[0, 0.6, 0.6], [0.25, 1.08, 1.08], [0.4, 1, 1], [4.6, 1, 1]]},
+            {"target": ".", "property": "ALPHA", "keys": [[0, 0], [0.25, 1], [3.8, 1], [4.6, 0]]}]},
+            {"name": "Hidden", "length": 1, "loop": True, "tracks": [{"target": ".", "property": "ALPHA", "keys": [[0, 0]]}]}]}}
+    banner = node("LevelObjectivePanel", [at([0.5, 0.5], [720, 118], [0, 120]), {"type": "CanvasGroup", "fields": {"alpha": 0}},
+                                          sweep], [
+        node("Edge", [fill(), image(PANEL_EDGE, radius=20, raycast=False)]),
+        node("Face", [fill(4), image([0.13, 0.09, 0.06, 0.95], radius=17, raycast=False)]),
+        node("Left", [at([0, 0.5], [40, 40], [22, 0], [0, 0.5]), icon("SPECIAL", GOLD, GOLD)]),
+        node("Right", [at([1, 0.5], [40, 40], [-22, 0], [1, 0.5]), icon("SPECIAL", GOLD, GOLD)]),
+        node("Heading", [rect([0, 1], [1, 1], [0.5, 1], [-120, 30], [0, -12]),
+                         text("Mission", 20, PARCHMENT, bold=False, term="Mission")]),
+        node("Text", [rect([0, 0], [1, 1], [0.5, 0.5], [-120, -50], [0, -14]), text("", 34, GOLD)]),
+    ], active=False)
+    countdown = framed("AttackingAtSunsetPanel", at([0.5, 1], [380, 54], [0, -150], [0.5, 1]), [
+        node("Sun", [at([0, 0.5], [40, 40], [12, 0], [0, 0.5]), icon("SUN", [1.0, 0.72, 0.3, 1], [1.0, 0.55, 0.2, 1])]),
+        node("Text", [rect([0, 0], [1, 1], [0.5, 0.5], [-72, 0], [22, 0]), text("", 26, WHITE)]),
+    ], color=[0.1, 0.06, 0.05, 0.86], raycast=False, active=False)
+    fields = {"levelObjectivePanel": "LevelObjectivePanel", "levelObjectiveText": "LevelObjectivePanel/Text",
+              "attackingAtSunsetPanel": "AttackingAtSunsetPanel", "attackingAtSunsetText": "AttackingAtSunsetPanel/Text"}
+    return [banner, countdown], fields
 
 
 def write(name, data):
