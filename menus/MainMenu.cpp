@@ -196,7 +196,8 @@ void MainMenu::AfterIntroTransition() {
         ads.adManager->checkPayOrder();
         if (progress::ShopData::data)
             for (const progress::PurchaseData& offer : progress::ShopData::data->purchaseData)
-                ads.adManager->getPayPrice(offer.sku, "inapp");
+                // Offers paid for with videos have no price in the payment service.
+                if (offer.VideoCount == 0) ads.adManager->getPayPrice(offer.sku, "inapp");
     }
     Report(AnalyticsEvent::ENTER_MAIN_SCENE);
     if (ads.platform == DistributionChannel::XIAO_MI && ads.adManager) ads.adManager->showSquareAd();

@@ -8,6 +8,7 @@
 #include "bridge/DesktopJava.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/data/ContentStore.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/null/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -131,6 +132,28 @@ TEST_F(MainMenuTest, FirstStartFillsTheBarInAboutFiveSecondsThenShowsTheMenuOnce
         SCOPED_TRACE(event);
         EXPECT_EQ(Reported(event), 1u);
     }
+}
+
+TEST_F(MainMenuTest, TheMenuAsksThePricesOfPaidOffersOnlyNotOfVideoOffers) {
+    // The game's own offers: paid ones, and ones paid for with videos.
+    static const engine::ContentStore gameContent{GAME_CONTENT_DIR};
+    progress::SetContentStore(&gameContent);
+    BuildMenu();
+    Run(7.0f);
+    progress::SetContentStore(nullptr);
+    ASSERT_TRUE(mainView->activeSelf());
+    ASSERT_TRUE(progress::ShopData::data);
+    size_t paid = 0;
+    for (const progress::PurchaseData& offer : progress::ShopData::data->purchaseData) {
+        SCOPED_TRACE(offer.sku);
+        const std::string call = "getPayPrice(" + offer.sku + ",inapp)";
+        const auto texts = side->CallTexts();
+        const size_t asked = static_cast<size_t>(std::count(texts.begin(), texts.end(), call));
+        EXPECT_EQ(asked, offer.VideoCount == 0 ? 1u : 0u);
+        if (offer.VideoCount == 0) ++paid;
+    }
+    EXPECT_GT(paid, 0u);
+    EXPECT_EQ(side->CountCalls("getPayPrice"), paid);
 }
 
 TEST_F(MainMenuTest, ALaterVisitShowsTheMenuAtOnceAndReportsNothing) {
