@@ -314,7 +314,7 @@ TEST_F(TournamentDataTest, TheRecordSurvivesARestartExactly) {
     const auto tree = TD::tournamentTree;
     const auto rounds = TD::roundLevels;
     Restart();
-    TD::SetClock([this] { return std::int64_t{1} << 41; });
+    TD::SetClock([] { return std::int64_t{1} << 41; });
     TD::Load();
     EXPECT_EQ(TD::lastTournamentFinishTime, (std::int64_t{1} << 40) + 7);
     EXPECT_EQ(TD::tournamentTree, tree);
