@@ -18,6 +18,7 @@
 #include "levels/EndlessVorlsHooks.h"
 #include "levels/LevelsComponents.h"
 #include "levels/SagaHooks.h"
+#include "levels/TournamentHooks.h"
 #include "menus/ArmoryMenu.h"
 #include "menus/CampaignLevelView.h"
 #include "menus/LoadingScreen.h"
@@ -103,7 +104,8 @@ void AddBattleHooksToBattleScenes(engine::Engine& engine, bool commandLineBattle
         gc->services.shop = std::make_shared<MenusShopHooks>(engine);
         // The survival run's store answers for the battle and the units (levels/ sits above them).
         gc->services.progress = std::make_shared<levels::EndlessVorlsProgressHooks>();
-        gc->services.modes = std::make_shared<levels::SagaModeHooks>();
+        // The tournament's hooks answer the saga's and the survival run's as well.
+        gc->services.modes = std::make_shared<levels::TournamentModeHooks>();
         if (*storesNothing) gc->writesProgress = false;
         if (headless) gc->services.result = std::make_shared<HeadlessResultHooks>(engine);
     });

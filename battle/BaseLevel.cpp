@@ -112,6 +112,10 @@ void BaseLevel::Configure(const engine::Fields& f) {
     if (j.contains("userDesperationSpawnGroup")) ReadRecord(j["userDesperationSpawnGroup"], userDesperationSpawnGroup);
 }
 
+bool BaseLevel::IsPersonalityType(progress::PersonalityType type) const {
+    return personality && personality->PersonalityKind() == type;
+}
+
 void BaseLevel::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -140,7 +144,11 @@ void BaseLevel::LoadLevel() {
         return s;
     };
     gc->friendlyStatue = makeStatue(friendlyTeam.statue, {left + 7.0f + GetFriendlyStatueOffset(), m + 0.2f, 0.0f});
-    gc->enemyStatue = makeStatue(enemyTeam.statue, {right - 7.0f, m + 0.2f, 0.0f});
+    // A tournament opponent brings its own statue.
+    const std::string& enemyStatueName = GetGameType() == GameType::TOURNAMENT && personality && !personality->StatueTemplate().empty()
+                                             ? personality->StatueTemplate()
+                                             : enemyTeam.statue;
+    gc->enemyStatue = makeStatue(enemyStatueName, {right - 7.0f, m + 0.2f, 0.0f});
     if (gc->friendlyStatue) gc->friendlyStatue->SetHealth(friendlyTeam.statueHealth);
     if (gc->enemyStatue) {
         gc->enemyStatue->SetHealth(enemyTeam.statueHealth);

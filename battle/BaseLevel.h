@@ -6,6 +6,7 @@
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
 #include "engine/data/Json.h"
+#include "progress/PersonalityType.h"
 #include "progress/UnitType.h"
 
 #include <memory>
@@ -104,6 +105,21 @@ struct Bounds {
     float CentreX() const { return (min.x + max.x) * 0.5f; }
 };
 
+// The tournament opponent playing the computer's side (levels::Personality): what the level
+// and the result screens read of it.
+class LevelPersonality {
+public:
+    virtual ~LevelPersonality() = default;
+    virtual progress::PersonalityType PersonalityKind() const = 0;
+    // The computer's statue template; empty keeps the level's own.
+    virtual const std::string& StatueTemplate() const = 0;
+    virtual const std::string& DisplayName() const = 0;
+    virtual const std::vector<std::string>& WonLines() const = 0;
+    virtual const std::vector<std::string>& LostLines() const = 0;
+    // One random line of the list in the HUD bubble.
+    virtual void Say(const std::vector<std::string>& lines) = 0;
+};
+
 class BaseLevel : public engine::Component {
 public:
     static constexpr int MINER_BUILD_TARGET = 5;
@@ -152,6 +168,7 @@ public:
     void MoveCameraTowards(float x);
     void UpdateBackgroundParallax();
     bool ShouldUnitBeDepressedForLosing(units::Unit* unit);
+    bool IsPersonalityType(progress::PersonalityType type) const;
     const UnitOverrides* GetOverridesFromSpawnGroup(const SpawnGroup& group, UnitType type) const;
     static int GetTeamAiBuildTargetForUnit(const Team& side, UnitType type);
     void UpdateTips();
@@ -179,6 +196,9 @@ public:
     engine::Object* foregroundObject = nullptr;
     std::string clubManSprite;
     bool hasBarricades = false;
+    // The opponent attached by a tournament level before the statues are built; it lives on
+    // a child of the level's object and clears this when it goes.
+    LevelPersonality* personality = nullptr;
     // The level's own game-time clock start, for "seconds since the level loaded".
     float loadedAt = 0.0f;
 };

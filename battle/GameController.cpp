@@ -547,6 +547,9 @@ void GameController::Lose() {
         decidedAt = engine().time().time;
         PlayStatueDeath();
         hasEnded = true;
+        // The opponent gloats over the falling statue.
+        if (level && level->GetGameType() == GameType::TOURNAMENT && level->personality)
+            level->personality->Say(level->personality->WonLines());
     }
     if (services.bridge->Channel() == AdChannel::XIAO_MI) services.bridge->HideBannerAd();
 }

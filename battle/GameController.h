@@ -52,6 +52,9 @@ public:
     // Game seconds after which autoplay sends both sides of a standard battle forward for good.
     static constexpr float AUTOPLAY_STALEMATE_SECONDS = 480.0f;
     inline static std::string GameLevel = "Level1";
+    // The tournament opponent chosen by the menus (its "Personalities/" template name); the
+    // tournament level takes it, so a reload without a new choice plays without it.
+    inline static std::string personalityToLoad;
     inline static GameController* instance = nullptr;
 
     // One entry of a template's list of sounds.

@@ -6,6 +6,7 @@
 #include "control/HudInventory.h"
 #include "control/MapTrail.h"
 #include "control/Overlays.h"
+#include "control/PersonalityMessage.h"
 #include "control/ResultScreens.h"
 #include "control/ScreenComponents.h"
 #include "control/UserInterface.h"
@@ -41,6 +42,7 @@ void RegisterComponents() {
     r.Register<HideInPlatform>("HideInPlatform");
     r.Register<AutoSetAnchorPosForIphonex>("AutoSetAnchorPosForIphonex");
     r.Register<VectorIcon>("VectorIcon");
+    r.Register<PersonalityMessage>("PersonalityMessage");
 }
 
 void AddHudToBattleScenes(engine::Engine& engine) {

@@ -291,6 +291,10 @@ void HudController::ShowTutorialMessage(const std::string& key) {
     tutorialMessage->SetActive(true);
 }
 
+bool HudController::TutorialMessageShowing() {
+    return instance && instance->tutorialMessage && instance->tutorialMessage->activeSelf();
+}
+
 void HudController::HideTutorialMessage() { Show(tutorialMessage, false); }
 
 void HudController::ShowLevelObjective(const std::string& key) {

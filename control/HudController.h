@@ -81,6 +81,8 @@ public:
     // The tip panel: the term's text (the key itself when it has none), popping in afresh.
     void ShowTutorialMessage(const std::string& key);
     void HideTutorialMessage();
+    // Whether the tutorial message stands on screen (the opponent's bubble waits for it).
+    static bool TutorialMessageShowing();
     // The objective banner of a saga battle, swept in by its "LevelObjective" animation.
     void ShowLevelObjective(const std::string& key);
     void SetBattleButtonsInteractable(bool interactable);

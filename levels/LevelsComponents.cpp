@@ -1,4 +1,6 @@
 #include "levels/LevelsComponents.h"
+#include "levels/Personality.h"
+#include "levels/TournamentLevel.h"
 
 #include "engine/core/Templates.h"
 #include "levels/AmbushLevel.h"
@@ -19,6 +21,8 @@ void RegisterComponents() {
     r.Register<LastAmbushLevel>("LastAmbushLevel");
     r.Register<BrantorCounterLevel>("BrantorCounterLevel");
     r.Register<GiantBossLevel>("GiantBossLevel");
+    r.Register<TournamentLevel>("TournamentLevel");
+    r.Register<Personality>("Personality");
     r.Register<SagaLevel>("SagaLevel");
     r.Register<SandboxLevel>("SandboxLevel");
     r.Register<EndlessVorls>("EndlessVorls");

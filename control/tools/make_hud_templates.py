@@ -338,7 +338,7 @@ def hud():
     def star(name, color):
         return node(name, [at([0, 0], [40, 40], [0, 0], [0.5, 0.5]), icon("SPECIAL", color, color)], active=False)
     children = [battlefield, star("PlayerStar", GOLD), star("EnemyStar", [0.95, 0.3, 0.25, 1]), top, selected,
-                power_bar(),
+                power_bar(), personality_bubble(),
                 control_panel("BrantorControls", "BRANTOR", "BLOCK",
                               "WASD move · Space attack · Q block · F jump attack · double-click to release",
                               "hud_hint_sword"),
@@ -399,7 +399,7 @@ def hud():
                 "hudBoundary": "Top/Band",
                 "garrisonButton": f"{stance_path}/Garrison", "defendButton": f"{stance_path}/Defend",
                 "attackButton": f"{stance_path}/Attack",
-                "tutorialMessage": "TutorialMessage", "tutorialMessageText": "TutorialMessage/Text",
+                "tutorialMessage": "TutorialMessage", "tutorialMessageText": "TutorialMessage/Text", "personalityMessage": "PersonalityMessage",
                 "skipTutorialButton": "SkipTutorialButton", "swipeAnimation": "SwipeAnimation", "inventoryHud": "Powers",
                 "getMoreGoldScreen": "GetMoreGoldScreen", "addMoreUnitScreen": "AddMoreUnitScreen",
                 "hudAddUnit": "HudAddUnit", **saga_banners()[1]}},
@@ -409,6 +409,38 @@ def hud():
         ],
         "children": children,
     }
+
+
+# ---- the tournament opponent's bubble -------------------------------------------------------
+
+# The named opponents' portraits: the bubble shows the one whose name is the level opponent's type.
+OPPONENT_PORTRAITS = ['Pro', 'Joltrix', 'Gamer', 'Nerd', 'Skater', 'Bro', 'Goth', 'Biker', 'Climber', 'Footballer', 'Cheerleader', 'Grandma']
+
+
+def personality_bubble():
+    """The opponent's speech bubble, top right under the band: a framed portrait and the line
+    on parchment with a tail pointing at the portrait. Hidden until the opponent speaks."""
+    pop = {"type": "Animator", "fields": {
+        "defaultState": "PopIn", "updateMode": "UNSCALED_TIME",
+        "states": [{"name": "PopIn", "length": 0.25, "next": "Shown", "tracks": [
+            {"target": ".", "property": "SCALE", "keys": [[0, 0.6, 0.6], [0.14, 1.06, 1.06], [0.25, 1, 1]]}]},
+            {"name": "Shown", "length": 1, "loop": True, "tracks": []}]}}
+    portraits = [node(n, [fill(4), image(WHITE, radius=10, raycast=False, sprite="Tournament/Profiles/" + n)], active=False)
+                 for n in OPPONENT_PORTRAITS]
+    return node("PersonalityMessage", [at([1, 1], [520, 104], [-24, -150], [1, 1]), pop,
+                                       {"type": "PersonalityMessage", "fields": {
+                                           "personalityImages": "PersonalityMessage/Portrait/Images", "contents": "PersonalityMessage/Body",
+                                           "text": "PersonalityMessage/Body/Text"}}], [
+        framed("Portrait", at([1, 0.5], [96, 96], [0, 0], [1, 0.5]), [
+            node("Images", [fill(3)], portraits)], raycast=False),
+        node("Body", [rect([0, 0], [1, 1], [0, 0.5], [-112, 0], [0, 0])], [
+            node("Tail", [at([1, 0.5], [22, 22], [10, -6], [0.5, 0.5]), image(PARCHMENT, "CIRCLE", raycast=False)]),
+            node("Bubble", [fill(), image(PARCHMENT, radius=18, raycast=False)]),
+            node("Text", [fill(14), {"type": "Text", "fields": {"text": "", "fontSize": 22, "color": INK,
+                                                                "alignment": "MIDDLE_LEFT", "bold": True, "wrap": True,
+                                                                "raycastTarget": False}}]),
+        ]),
+    ], active=False)
 
 
 # ---- power bar ----------------------------------------------------------------------------
@@ -673,7 +705,9 @@ def win_screen():
                 node("Crater2", [at([0.5, 0.5], [12, 12], [14, -12]), image([0.72, 0.75, 0.84, 1], "CIRCLE", raycast=False)])])],
              active=False),
         ribbon("Victory!", "win_title", [0.78, 0.2, 0.12, 1]),
-        node("TournamentModeProfiles", [at([0.5, 1], [120, 120], [0, -70], [0.5, 1])], active=False),
+        node("TournamentModeProfiles", [at([0.5, 1], [120, 120], [0, -70], [0.5, 1])],
+             [node(n, [fill(), image(WHITE, radius=14, raycast=False, sprite="Tournament/Profiles/" + n)], active=False)
+              for n in OPPONENT_PORTRAITS], active=False),
         node("Message", [rect([0, 1], [1, 1], [0.5, 1], [-80, 110], [0, -64]),
                          {"type": "Text", "fields": {"text": "", "fontSize": 26, "color": PARCHMENT, "alignment": "MIDDLE_CENTER",
                                                      "bold": False, "wrap": True, "raycastTarget": False}}]),
