@@ -6,6 +6,8 @@
 #include "battle/GameController.h"
 #include "battle/Team.h"
 #include "engine/runtime/Runtime.h"
+#include "units/Statue.h"
+#include "units/Unit.h"
 
 #include <chrono>
 #include <cstdio>
@@ -56,6 +58,17 @@ inline std::unique_ptr<engine::Runtime> StartBattleLoop(LoopSetup& setup) {
         t->OrderAttack();
     }
     return runtime;
+}
+
+// Fighting units alive on both sides (statues not counted).
+inline int UnitsAlive() {
+    battle::GameController* gc = battle::GameController::instance;
+    if (!gc) return 0;
+    int alive = 0;
+    for (battle::Team* t : {gc->friendlyTeam.get(), gc->enemyTeam.get()})
+        for (units::Unit* u : t->units)
+            if (u != t->statue && !u->IsDead()) ++alive;
+    return alive;
 }
 
 // Whether the battle is over (a statue fell), so the benchmark starts a new one.
