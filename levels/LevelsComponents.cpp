@@ -22,6 +22,7 @@ void RegisterComponents() {
     r.Register<BrantorCounterLevel>("BrantorCounterLevel");
     r.Register<GiantBossLevel>("GiantBossLevel");
     r.Register<TournamentLevel>("TournamentLevel");
+    r.Register<SuperDeathMatchLevel>("SuperDeathMatchLevel");
     r.Register<Personality>("Personality");
     r.Register<SagaLevel>("SagaLevel");
     r.Register<SandboxLevel>("SandboxLevel");

@@ -35,4 +35,14 @@ void TournamentLevel::Awake() {
     }
 }
 
+void SuperDeathMatchLevel::Configure(const engine::Fields& fields) {
+    TournamentLevel::Configure(fields);
+    goldGifts = ReadGoldGifts(fields);
+}
+
+void SuperDeathMatchLevel::Update() {
+    BaseLevel::Update();
+    GiveDueGoldGifts(goldGifts, *this);
+}
+
 } // namespace levels

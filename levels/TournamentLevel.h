@@ -3,6 +3,9 @@
 // computer's side) and leaves the rest to the base level. The super death match adds gold
 // gifts to both sides at set times.
 #include "battle/BaseLevel.h"
+#include "levels/GoldGift.h"
+
+#include <vector>
 
 namespace levels {
 
@@ -22,6 +25,15 @@ public:
 
 private:
     Personality* Attach(const std::string& asset);
+};
+
+// A tournament round where the crowd throws gold to both armies at set seconds.
+class SuperDeathMatchLevel : public TournamentLevel {
+public:
+    void Configure(const engine::Fields& fields) override;
+    void Update() override;
+
+    std::vector<GoldGift> goldGifts;
 };
 
 } // namespace levels

@@ -53,7 +53,7 @@ const std::set<std::string> UNIT_TYPES = {"Archer", "Barricade", "Brantor", "Gia
                                           "Minion", "Pikovar",   "Statue",  "Velith", "Zombie",    "Zorcanth"};
 // The level components: their music, backdrops and texts.
 const std::set<std::string> LEVEL_TYPES = {"AmbushLevel",  "BaseLevel",      "BrantorCounterLevel", "EndlessVorls",
-                                           "GiantBossLevel", "LastAmbushLevel", "TournamentLevel", "TutorialLevel"};
+                                           "GiantBossLevel", "LastAmbushLevel", "SuperDeathMatchLevel", "TournamentLevel", "TutorialLevel"};
 const std::set<std::string> UPGRADE_KEYS = {
     std::string(progress::CampaignData::U_MINER_BAG),      std::string(progress::CampaignData::U_MINER_PICKAXE),
     std::string(progress::CampaignData::U_STATUE_INCOME),  std::string(progress::CampaignData::U_STATUE_HEALTH),

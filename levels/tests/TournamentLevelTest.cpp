@@ -5,6 +5,7 @@
 
 #include "battle/GameController.h"
 #include "battle/Team.h"
+#include "battle/TeamAi.h"
 #include "control/HudController.h"
 #include "control/PersonalityMessage.h"
 #include "engine/core/Object.h"
@@ -211,6 +212,35 @@ TEST_F(TournamentLevelTest, AnActivePowerIsNotCastAgain) {
         EXPECT_FLOAT_EQ(p->specialAbilities[0].lastCastTime, castAt);
     }
     EXPECT_GT(framesStillRunning, 30);
+}
+
+TEST_F(TournamentLevelTest, TheSuperDeathMatchThrowsGoldToBothArmiesOnTime) {
+    GameController::personalityToLoad = "Personalities/Pro";
+    ASSERT_TRUE(h.StartLevel("SuperDeathMatch1"));
+    auto& level = h.level<SuperDeathMatchLevel>();
+    EXPECT_EQ(level.GetGameType(), battle::GameType::TOURNAMENT);
+    ASSERT_NE(level.personality, nullptr) << "the opponent plays the super death match too";
+    EXPECT_GE(level.goldGifts.size(), 1u) << "the template's gifts";
+    // Nobody spends: the gold counts are the gifts' alone (the miners have not come back yet).
+    level.enemyAi.reset();
+    const float t = level.levelTime;
+    level.goldGifts = {{100, 200, static_cast<int>(t) + 1, "first", false},
+                       {10, 20, static_cast<int>(t) + 1, "second", false},
+                       {1000, 2000, static_cast<int>(t) + 3, "", false}};
+    const struct {
+        float at;
+        int friendly, enemy;
+        const char* message; // on the panel
+    } steps[] = {{0.5f, 0, 0, ""}, {1.1f, 110, 220, "second"}, {2.9f, 110, 220, "second"}, {3.1f, 1110, 2220, "second"}};
+    GameController* gc = h.controller();
+    const int friendlyGold = gc->friendlyTeam->gold, enemyGold = gc->enemyTeam->gold;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.at);
+        ASSERT_TRUE(h.RunUntil([&] { return level.levelTime >= static_cast<float>(static_cast<int>(t)) + step.at; }, 5.0f));
+        EXPECT_EQ(gc->friendlyTeam->gold - friendlyGold, step.friendly);
+        EXPECT_EQ(gc->enemyTeam->gold - enemyGold, step.enemy);
+        EXPECT_EQ(level.currentTutorialMessage, step.message) << "gifts due on one frame all come, the last message stays";
+    }
 }
 
 } // namespace

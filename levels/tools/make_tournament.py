@@ -260,7 +260,7 @@ LEVELS = [
 ]
 # Drawn like the others once its level class (with the gold gifts) is in the game.
 SUPER_DEATH_MATCH = ("SuperDeathMatch1", "tournament_sdm1_title", "tournament_sdm1_description", 3)
-WITH_SUPER_DEATH_MATCH = False
+WITH_SUPER_DEATH_MATCH = True
 
 
 def portrait_name(type_name):
