@@ -7,6 +7,7 @@
 #include "menus/BattleOffers.h"
 #include "menus/CampaignLevelView.h"
 #include "menus/CampaignMenu.h"
+#include "menus/DailyMissionView.h"
 #include "menus/EndlessVorlsMenu.h"
 #include "menus/GuideMenu.h"
 #include "menus/LanguageMenus.h"
@@ -16,7 +17,10 @@
 #include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
 #include "menus/RewardEffects.h"
+#include "menus/MissionCard.h"
+#include "menus/SagaMenu.h"
 #include "menus/SaveSlot.h"
+#include "menus/StartMissionPanel.h"
 #include "menus/ScrollPageTool.h"
 #include "menus/ShopMenu.h"
 #include "menus/SkinShop.h"
@@ -29,6 +33,14 @@ void RegisterComponents() {
     auto& registry = engine::ComponentRegistry::Global();
     registry.Register<LoadingScreen>("LoadingScreen");
     registry.Register<SaveSlot>("SaveSlot");
+    registry.Register<SagaMenu>("SagaMenu");
+    registry.Register<MissionCardClickHandler>("MissionCardClickHandler");
+    registry.Register<MissionCard>("MissionCard");
+    registry.Register<DailyMissionCard>("DailyMissionCard");
+    registry.Register<DailyMissionCardClickHandler>("DailyMissionCardClickHandler");
+    registry.Register<DailyMissionItem>("DailyMissionItem");
+    registry.Register<DailyMissionView>("DailyMissionView");
+    registry.Register<StartMissionPanel>("StartMissionPanel");
     registry.Register<MainMenu>("MainMenu");
     registry.Register<CampaignMenu>("CampaignMenu");
     registry.Register<EndlessVorlsMenu>("EndlessVorlsMenu");
