@@ -6,7 +6,7 @@ TEXTS = {
     "menu_skirmish": ("Skirmish", "Сражение", "自由对战"),
     "menu_survival": ("Survival", "Выживание", "生存模式"),
     "menu_tournament": ("Tournament", "Турнир", "锦标赛"),
-    "menu_saga": ("Saga", "Сага", "传奇"),
+    "menu_saga": ("Missions", "Миссии", "任务"),
     "menu_achievements": ("Achievements", "Достижения", "成就"),
     "menu_store": ("Store", "Магазин", "商店"),
     "menu_guide": ("Guide", "Справочник", "指南"),

@@ -197,7 +197,7 @@ def main_view():
                    iconName="ATTACK"),
         big_button("EndlessVorlsButton", "Survival", "menu_survival", M, "EndlessVorlsButton", [320, 58], [0, 0]),
         big_button("TournamentButton", "Tournament", "menu_tournament", M, "TournamentButton", [320, 58], [0, 0]),
-        big_button("SagaModeButton", "Saga", "menu_saga", M, "SagaModeButton", [320, 58], [0, 0]),
+        big_button("SagaModeButton", "Missions", "menu_saga", M, "SagaModeButton", [320, 58], [0, 0]),
     ]
     more = [
         big_button("AchievementsButton", "Achievements", "menu_achievements", M, "AchievementsButton", [320, 60],
