@@ -22,6 +22,9 @@ namespace {
 float Direction(const Unit& u) { return static_cast<float>(u.team ? u.team->direction : 1); }
 bool BehindHome(const Unit& u) { return u.X() * Direction(u) < HomeLine(u) * Direction(u); }
 int Toward(const Unit& from, const Unit& to) { return engine::Sign(to.X() - from.X()) < 0.0f ? -1 : 1; }
+// A ranged undead halts at throwing distance, beyond the chase reach of the undead behind it:
+// lining up behind it parks them there for good, so none takes it for a leader.
+bool HaltsAtRange(const Unit* u) { return u && u->IsZombie() && static_cast<const units::Zombie*>(u)->isRangedZombie; }
 } // namespace
 
 UndeadAI::UndeadAI(units::Zombie* owner) : UnitAI(owner), zombie(owner), body(owner->rigidbody2d) {}
@@ -74,6 +77,15 @@ float UndeadAI::TargetScore(Unit* t, Unit* u) {
     return std::sqrt(q);
 }
 
+void UndeadAI::MoveTo(Unit* u, engine::Vec2 point, bool freeDepth) {
+    // A unit turns to its run only once it moves faster than 0.2, and one stride of a walking
+    // undead pulling away from its facing never gets there: it would stand with its goal at
+    // its back. So it turns on the spot first.
+    float dx = point.x - u->X();
+    if (std::abs(dx) > 0.5f && u->directionFacing != engine::Sign(dx)) FaceThrottled(dx < 0.0f ? -1 : 1);
+    UnitAI::MoveTo(u, point, freeDepth);
+}
+
 void UndeadAI::Think() {
     battle::Team* side = unit->team;
     if (!side) return;
@@ -102,8 +114,9 @@ void UndeadAI::Think() {
         return;
     }
     Unit* leader = nullptr;
-    if (side->stance != battle::ArmyStance::GARRISON && frontUnit && !frontUnit->IsBeingReaped()) leader = frontUnit;
-    else if (rankLeader) leader = rankLeader;
+    if (side->stance != battle::ArmyStance::GARRISON && frontUnit && !frontUnit->IsBeingReaped() && !HaltsAtRange(frontUnit))
+        leader = frontUnit;
+    else if (rankLeader && !HaltsAtRange(rankLeader)) leader = rankLeader;
     if (leader) {
         float x0 = leader->X() - battle::UnitGroup::GROUP_SPACING * d + leader->Velocity().x / 2.0f;
         int rows = rankCount > 0 ? rankCount : 1;

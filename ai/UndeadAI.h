@@ -2,6 +2,7 @@
 // The AI of every undead unit. Undead are never held back by the stance and raise no guard:
 // they pounce on targets at a set distance, ranged undead stand off at a throwing distance,
 // summoners strike at any depth, and an undead that reaches its post marches on the statue.
+// None lines up behind a ranged undead, and one whose goal lies behind it turns on the spot.
 #include "ai/UnitAI.h"
 
 namespace units {
@@ -28,6 +29,7 @@ public:
     engine::Vec2 GetAttackPosition(units::Unit* target, units::Unit* unit) override;
     float TargetScore(units::Unit* target, units::Unit* unit) override;
     bool IsHeldBack() override { return false; }
+    void MoveTo(units::Unit* unit, engine::Vec2 point, bool freeDepth) override;
 
     void SetPouncePower(float distance);
 
