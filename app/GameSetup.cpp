@@ -26,6 +26,7 @@
 #include "menus/MenusComponents.h"
 #include "menus/RewardEffects.h"
 #include "menus/ShopMenu.h"
+#include "menus/TournamentLadder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "progress/AudioSettings.h"
@@ -200,6 +201,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     menus::CampaignLevelView::developerKeys = options.dev;
     menus::ShopMenu::developerKeys = options.dev;
     menus::ArmoryMenu::developerKeys = options.dev;
+    menus::TournamentLadder::developerReset = options.dev;
     menus::ArmoryMenu::autoContinue = options.autoplay;
     levels::EndlessVorls::developerKeys = options.dev;
     // A chest earned with stars is announced by its own popup, one after another.

@@ -70,6 +70,8 @@ void LoadingScreen::HideLoadingScreen() {
 std::string LoadingScreen::ResolveSceneName(const std::string& levelName) {
     if (levelName == "MapScene") return "CampaignLevelScene";
     if (levelName == "MainMenu") return "StartScene";
+    // A restarted tournament battle asks for the tournament by its short name.
+    if (levelName == "Tournament") return "TournamentScene";
     return levelName;
 }
 

@@ -24,6 +24,8 @@
 #include "menus/ScrollPageTool.h"
 #include "menus/ShopMenu.h"
 #include "menus/SkinShop.h"
+#include "menus/TournamentLadder.h"
+#include "menus/TournamentMenu.h"
 
 namespace menus {
 
@@ -65,6 +67,16 @@ void RegisterComponents() {
     registry.Register<SwitchLanguage>("SwitchLanguage");
     registry.Register<ShowOrHideChinese>("ShowOrHideChinese");
     registry.Register<ShopMenu>("ShopMenu");
+    registry.Register<TournamentMenu>("TournamentMenu");
+    registry.Register<TournamentLadder>("TournamentLadder");
+    registry.Register<TournamentCard>("TournamentCard");
+    registry.Register<WaitTournamentBoard>("WaitTournamentBoard");
+    registry.Register<ContinueBoard>("ContinueBoard");
+    registry.Register<TournamentWinAndLose>("TournamentWinAndLose");
+    registry.Register<TournamentWinView>("TournamentWinView");
+    registry.Register<AvatarSelect>("AvatarSelect");
+    registry.Register<AvatarSelection>("AvatarSelection");
+    registry.Register<ProfileDisplay>("ProfileDisplay");
     registry.Register<PurchaseCard>("PurchaseCard");
     registry.Register<GemsNotEnoughScreen>("GemsNotEnoughScreen");
     registry.Register<GetMoreGemsScreen>("GetMoreGemsScreen");

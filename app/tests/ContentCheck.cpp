@@ -4,6 +4,7 @@
 #include "control/VectorIcon.h"
 #include "engine/data/ContentStore.h"
 #include "engine/text/Localization.h"
+#include "menus/LoadingScreen.h"
 #include "progress/CampaignData.h"
 
 #include <fstream>
@@ -204,9 +205,8 @@ bool ContentCheck::Has(NameKind kind, const std::string& name) const {
     switch (kind) {
     case NameKind::TEMPLATE: return templates.count(name) > 0;
     case NameKind::SCENE: {
-        // The loader's old names.
-        const std::string resolved = name == "MapScene" ? "CampaignLevelScene" : name == "MainMenu" ? "StartScene" : name;
-        return scenes.count(resolved) > 0;
+        // The loader's other names.
+        return scenes.count(menus::LoadingScreen::ResolveSceneName(name)) > 0;
     }
     case NameKind::SOUND_GROUP: return groups.count(name) > 0;
     case NameKind::CLIP: return clips.count(name) > 0;

@@ -31,8 +31,6 @@ struct KnownGap {
     const char* why;
 };
 const KnownGap KNOWN_GAPS[] = {
-    {"no scene \"TournamentScene\"", "the tournament screens are not built yet"},
-    {"no scene \"Tournament\"", "the tournament screens are not built yet"},
     {"no scene \"SagaScene\"", "the saga menu is not built yet"},
     {"no scene \"EndlessVorlsPlay\"", "the survival save-and-quit screen is not built yet"},
     {"no effect \"Lightning\"", "the survival night's lightning flash is not authored yet"},
