@@ -40,18 +40,10 @@ DIFFICULTIES = [("Normal", "tournament_normal_blurb", [0.25, 0.45, 0.3, 1]),
                 ("Hard", "tournament_hard_blurb", [0.55, 0.4, 0.15, 1]),
                 ("Insane", "tournament_insane_blurb", [0.6, 0.14, 0.12, 1])]
 
-# key: (English, Russian, Chinese Simplified). "Quater Finals" is keyed as it has always been
-# written and shows as "Quarter Finals". The round, button and avatar terms agree word for
-# word with the tournament battles' table.
+# key: (English, Russian, Chinese Simplified). The round terms ("Quater Finals" shows as "Quarter
+# Finals"), "PLAY NEXT ROUND", "RECEIVE CROWN", "Total Crowns", the avatars' descriptions and the
+# round levels' titles stand in the tournament's own table (levels/tools/make_tournament.py).
 TEXTS = {
-    "Finished": ("Finished", "Завершён", "已结束"),
-    "Finals": ("Finals", "Финал", "决赛"),
-    "Semi Finals": ("Semi Finals", "Полуфинал", "半决赛"),
-    "Quater Finals": ("Quarter Finals", "Четвертьфинал", "四分之一决赛"),
-    "First Round": ("First Round", "Первый раунд", "第一轮"),
-    "PLAY NEXT ROUND": ("PLAY NEXT ROUND", "СЛЕДУЮЩИЙ РАУНД", "进行下一轮"),
-    "RECEIVE CROWN": ("RECEIVE CROWN", "ПОЛУЧИТЬ КОРОНУ", "领取王冠"),
-    "Total Crowns": ("Total Crowns", "Всего корон", "王冠总数"),
     # The avatars' names are the units' (in Chinese the names the tournament gives them).
     "Miner": ("Miner", "Шахтёр", "矿工"),
     "Brantor": ("Brantor", "Брантор", "剑士"),
@@ -59,28 +51,6 @@ TEXTS = {
     "Pikovar": ("Pikovar", "Пиковар", "矛士"),
     "Zorcanth": ("Zorcanth", "Зорканф", "法师"),
     "Giant": ("Giant", "Великан", "巨人"),
-    "avatar_miner_description": ("The miner who dug his way into the tournament.", "Шахтёр, прокопавший себе путь на турнир.",
-                                 "一路挖进锦标赛的矿工。"),
-    "avatar_brantor_description": ("A swordsman who never backs down.", "Мечник, который никогда не отступает.", "从不退缩的剑士。"),
-    "avatar_quivrel_description": ("An archer with a keen eye for a crown.", "Лучник с зорким глазом на корону.", "目光锁定王冠的弓箭手。"),
-    "avatar_pikovar_description": ("A spearman behind a wall of shields.", "Копейщик за стеной щитов.", "躲在盾墙后的矛士。"),
-    "avatar_zorcanth_description": ("A mage who has seen every trick twice.", "Маг, видевший каждый трюк дважды.", "每种把戏都见过两遍的法师。"),
-    "avatar_giant_description": ("Giants cost a quarter less in tournament battles.", "В турнирных боях великаны стоят на четверть дешевле.",
-                                 "锦标赛战斗中，巨人的价格降低四分之一。"),
-    "tournament_level1_title": ("Green Field", "Зелёное поле", "绿野"),
-    "tournament_level1_description": ("No points to spend: just you and your wits.", "Без очков улучшений: только вы и ваша смекалка.",
-                                      "没有升级点数：只靠你的智慧。"),
-    "tournament_level2_title": ("Dusk Hills", "Сумеречные холмы", "黄昏丘陵"),
-    "tournament_level2_description": ("Two upgrade points before the battle.", "Два очка улучшений перед боем.", "战前获得两点升级点数。"),
-    "tournament_level3_title": ("Dead Wood", "Мёртвый лес", "枯木林"),
-    "tournament_level3_description": ("Four upgrade points before the battle.", "Четыре очка улучшений перед боем.", "战前获得四点升级点数。"),
-    "tournament_level4_title": ("Evening Duel", "Вечерняя дуэль", "黄昏对决"),
-    "tournament_level4_description": ("A fair fight with no upgrades.", "Честный бой без улучшений.", "没有升级的公平对决。"),
-    "tournament_level5_title": ("The Long Field", "Длинное поле", "长原"),
-    "tournament_level5_description": ("Six upgrade points before the battle.", "Шесть очков улучшений перед боем.", "战前获得六点升级点数。"),
-    "tournament_level6_title": ("Grand Arena", "Большая арена", "大竞技场"),
-    "tournament_level6_description": ("Eight upgrade points: build your best army.", "Восемь очков улучшений: соберите лучшую армию.",
-                                      "八点升级点数：打造你最强的军队。"),
     # The screens' own words.
     "tournament_title": ("Tournament", "Турнир", "锦标赛"),
     "tournament_your_avatar": ("Your avatar", "Ваш аватар", "你的头像"),
