@@ -63,9 +63,9 @@ TEST(DeterminismTest, SameSeedSameResultLine) {
 
 // The recorded state of Skirmish1, seed 1, one minute in. A change of the rules or the content
 // changes it on purpose: record the new value (printed on failure) with the change.
-// Recorded anew when the walls got their castle archers (an archer template now exists).
+// Recorded anew when the computer's miners of Skirmish1 dug slower and its reinforcements came early.
 TEST(DeterminismTest, GoldenHashOfSkirmish1Seed1) {
-    constexpr std::uint64_t GOLDEN = 0x5f5598b92d4391f7ull;
+    constexpr std::uint64_t GOLDEN = 0xefb6e96973b6720dull;
     std::uint64_t actual = RunFor(1, 60 * 60);
     EXPECT_EQ(actual, GOLDEN) << "hash 0x" << std::hex << actual;
 }
