@@ -123,14 +123,17 @@ void EndlessVorlsMenu::StartNewEndlessVorlsWithDifficulty(int difficulty) {
 
 void EndOfVorlsMenu::Configure(const engine::Fields& fields) {
     endOfVorlText = fields.ComponentRef<engine::Text>("endOfVorlText");
+    endOfVorlShadow = fields.ComponentRef<engine::Text>("endOfVorlShadow");
     trumpet = fields.ComponentRef<engine::AudioSource>("trumpet");
     music = fields.ComponentRef<engine::AudioSource>("music");
 }
 
 void EndOfVorlsMenu::Start() {
-    if (endOfVorlText)
-        endOfVorlText->SetText(Localized(engine(), "You have survived for") + " " + std::to_string(EndlessVorlsData::daysSurvivedInLastRun) +
-                               " " + Localized(engine(), "nights") + "!");
+    std::string line = Localized(engine(), "You have survived for") + " " + std::to_string(EndlessVorlsData::daysSurvivedInLastRun) +
+                       " " + Localized(engine(), "nights") + "!";
+    // The shadow says the same, or the layout's sample line shows through under it.
+    for (engine::Text* t : {endOfVorlText.get(), endOfVorlShadow.get()})
+        if (t) t->SetText(line);
     Invoke("StartTrumpet", TRUMPET_DELAY_SECONDS, [this] { StartTrumpet(); });
     Invoke("StartMusic", MUSIC_DELAY_SECONDS, [this] { StartMusic(); });
 }

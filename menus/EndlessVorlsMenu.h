@@ -51,7 +51,7 @@ public:
     void StartMusic();
     void MainMenuButton();
 
-    engine::Handle<engine::Text> endOfVorlText;
+    engine::Handle<engine::Text> endOfVorlText, endOfVorlShadow;
     engine::Handle<engine::AudioSource> trumpet, music;
 };
 

@@ -1,9 +1,11 @@
-// The survival menu's continue, back and new-run paths, and the end-of-run line.
+// The survival menu's continue, back and new-run paths, and the end-of-run line and its way out.
 #include "menus/EndlessVorlsMenu.h"
 
 #include "battle/GameController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/null/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
 #include "levels/EndlessVorlsData.h"
@@ -136,6 +138,29 @@ TEST_F(EndlessVorlsMenuTest, ABoundDifficultyOutsideTheThreeStartsANormalRun) {
     BuildMenu();
     menu->StartNewEndlessVorlsWithDifficulty(7);
     EXPECT_EQ(EndlessVorlsData::Difficulty(), Difficulty::NORMAL);
+}
+
+// The end-of-run line is written over the layout's sample, on its shadow too: the shadow kept
+// "1 nights" under any other count.
+TEST_F(EndlessVorlsMenuTest, TheEndOfTheRunSaysHowManyNightsItLastedAndEscapeLeaves) {
+    auto input = engine::CreateInputSystem(true);
+    auto* script = dynamic_cast<engine::ScriptedInputSource*>(&input->Source());
+    e->Set<engine::InputSystem>(input);
+    EndlessVorlsData::daysSurvivedInLastRun = 3;
+    engine::Object* o = e->CreateObject("EndOfVorlsMenu");
+    auto* end = o->AddComponent<EndOfVorlsMenu>();
+    end->endOfVorlText = e->CreateObject("EndText")->AddComponent<engine::Text>();
+    end->endOfVorlShadow = e->CreateObject("Shadow")->AddComponent<engine::Text>();
+    end->endOfVorlShadow->SetText("You have survived for 1 nights!");
+    e->Frame(0.02f);
+    EXPECT_EQ(end->endOfVorlText->text, "You have survived for 3 nights!");
+    EXPECT_EQ(end->endOfVorlShadow->text, end->endOfVorlText->text);
+    script->KeyDown(engine::Key::ESCAPE);
+    e->Frame(0.02f);
+    script->KeyUp(engine::Key::ESCAPE);
+    Run(0.5f);
+    EXPECT_EQ(e->scenes().activeSceneName(), "StartScene");
+    EndlessVorlsData::daysSurvivedInLastRun = 0;
 }
 
 } // namespace

@@ -54,19 +54,24 @@ def backdrop(dawn=False):
     """A night over the graveyard: sky, moon and hills, behind the menus; with the dawn, the
     sun's glow rises behind the hills."""
     sky = node("Sky", [fill(), image(NIGHT, "RECTANGLE", raycast=False)])
-    glow = node("MoonGlow", [at([1, 1], [300, 300], [-150, -130]), image([0.8, 0.85, 1, 0.12], "CIRCLE", raycast=False)])
-    moon = node("Moon", [at([1, 1], [140, 140], [-150, -130]), image(MOON, "CIRCLE", raycast=False)])
-    mare = node("Mare", [at([1, 1], [38, 38], [-172, -112]), image([0.8, 0.82, 0.78, 1], "CIRCLE", raycast=False)])
+    # The moon keeps to the top right corner, clear of the title and the blurb (the canvas is
+    # 1280 wide in any window), with its seas on its face.
+    c = [0.5, 0.5]
+    glow = node("MoonGlow", [at([1, 1], [170, 170], [-85, -80], c), image([0.8, 0.85, 1, 0.12], "CIRCLE", raycast=False)])
+    moon = node("Moon", [at([1, 1], [100, 100], [-85, -80], c), image(MOON, "CIRCLE", raycast=False)])
+    mare = [node("Mare", [at([1, 1], [26, 26], [-99, -67], c), image([0.8, 0.82, 0.78, 1], "CIRCLE", raycast=False)]),
+            node("Mare2", [at([1, 1], [16, 16], [-70, -98], c), image([0.84, 0.85, 0.8, 1], "CIRCLE", raycast=False)])]
     hills = node("Hills", [rect([0, 0], [1, 0], [0.5, 0], [200, 240], [0, -60]), image([0.1, 0.14, 0.16, 1], radius=120, raycast=False)])
     ground = node("Ground", [rect([0, 0], [1, 0], [0.5, 0], [0, 130], [0, 0]), image([0.12, 0.16, 0.11, 1], "RECTANGLE", raycast=False)])
     stones = [node(f"Stone{i}", [at([0, 0], [w, h], [x, 110], [0.5, 0]), image([0.36, 0.37, 0.4, 1], radius=w // 2, raycast=False)])
               for i, (x, w, h) in enumerate([(110, 60, 90), (260, 46, 70), (1010, 56, 84), (1180, 40, 64)])]
+    # The stars keep out of the title's and the blurb's band.
     stars = [node(f"Star{i}", [at([0, 1], [s, s], [x, -y]), image([1, 1, 0.9, 0.8], "CIRCLE", raycast=False)])
-             for i, (x, y, s) in enumerate([(80, 60, 4), (190, 130, 3), (330, 40, 5), (470, 100, 3), (600, 50, 4), (720, 150, 3),
-                                             (850, 70, 4), (130, 220, 3), (560, 230, 3), (400, 190, 4), (760, 250, 3)])]
+             for i, (x, y, s) in enumerate([(80, 60, 4), (190, 130, 3), (330, 24, 5), (470, 196, 3), (600, 20, 4), (720, 200, 3),
+                                             (880, 26, 4), (130, 220, 3), (1010, 200, 3), (300, 204, 4), (1060, 270, 3)])]
     sun = [node("Dawn", [at([0.5, 0], [760, 520], [0, -120], [0.5, 0]), image([0.85, 0.45, 0.3, 0.35], "CIRCLE", raycast=False)]),
            node("Sun", [at([0.5, 0], [300, 300], [0, -40], [0.5, 0]), image([1.0, 0.72, 0.35, 1], "CIRCLE", raycast=False)])] if dawn else []
-    return [sky, glow, moon, mare] + stars + sun + [hills, ground] + stones
+    return [sky, glow, moon] + mare + stars + sun + [hills, ground] + stones
 
 
 def dialog(name, children, size):
@@ -126,7 +131,7 @@ def endless_vorls_scene():
         difficulty_card("Insane", "Insane", "survival_insane_blurb", 2, 280, [0.6, 0.14, 0.12, 1], 3),
     ], [900, 440])
     screen = [
-        node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 100], [3, -93]), text("The Endless Night", 72, [0, 0, 0, 0.4])]),
+        node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 100], [3, -93]), text("The Endless Night", 72, [0, 0, 0, 0.4], term="survival_title")]),
         node("Title", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 100], [0, -90]), text("The Endless Night", 72, MOON, term="survival_title")]),
         node("Blurb", [rect([0, 1], [1, 1], [0.5, 0.5], [-300, 40], [0, -160]),
                        text(TEXTS["survival_blurb"][0], 24, PALE, bold=False, term="survival_blurb")]),
@@ -153,7 +158,7 @@ def end_of_vorls_scene():
         big_button("MainMenu", "Main menu", "survival_main_menu", "/EndOfVorlsMenu", "MainMenuButton", [300, 66], [0, -170],
                    GREEN, font=28),
     ]
-    menu = {"type": "EndOfVorlsMenu", "fields": {"endOfVorlText": "EndText", "trumpet": "/Trumpet", "music": "/Music"}}
+    menu = {"type": "EndOfVorlsMenu", "fields": {"endOfVorlText": "EndText", "endOfVorlShadow": "Shadow", "trumpet": "/Trumpet", "music": "/Music"}}
     return {"name": "EndOfVorlsScene", "objects": [source("Trumpet", "VorlsFanfare", False), source("Music", "MusicEndOfVorls", True),
                                                    canvas(backdrop(dawn=True), "Backdrop", order=-1),
                                                    canvas(screen, "EndOfVorlsMenu", comps=[menu])]}
