@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,23 @@ TEST(ContentCheckTest, EveryTextOfEveryOfferedLanguageHasItsGlyphs) {
             EXPECT_TRUE(metrics.AllGlyphsProvided(text)) << language << " " << key << ": " << text;
         }
     for (const std::string& text : check.LiteralTexts()) EXPECT_TRUE(metrics.AllGlyphsProvided(text)) << text;
+}
+
+// Every language with a finished table reaches the picker: complete, and drawn by the fonts the
+// game opens (the same script check the runtime sets).
+TEST(ContentCheckTest, EveryTranslatedLanguageIsOffered) {
+    const engine::ContentStore content(GAME_CONTENT_DIR);
+    auto metrics = std::make_shared<engine::TextMetrics>(engine::FontSettings::Load(content));
+    ASSERT_TRUE(metrics->FontsAvailable());
+    engine::Localization texts(content);
+    texts.SetScriptCheck([metrics](std::string_view text) { return metrics->AllGlyphsProvided(text); });
+    const char* const TRANSLATED[] = {
+        "English", "Chinese (Simplified)", "Chinese (Traditional)", "Czech",   "Dutch",
+        "French",  "German",               "Indonesian",            "Italian", "Japanese",
+        "Korean",  "Polish",               "Portuguese (Brazil)",   "Russian", "Spanish",
+        "Swedish", "Turkish",
+    };
+    for (const char* language : TRANSLATED) EXPECT_TRUE(texts.IsOffered(language)) << language;
 }
 
 class ContentCheckFixture : public ::testing::Test {
