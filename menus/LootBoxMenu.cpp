@@ -52,7 +52,14 @@ void LootBoxMenu::Update() {
     const int n = ChestsOwned();
     if (n == shownCount) return;
     shownCount = n;
-    if (lootBoxCount) lootBoxCount->SetText(std::to_string(n) + Localized(engine(), "CHESTS"));
+    if (lootBoxCount) {
+        // A term of its own with the number in it: the tab's name cannot also agree with a count.
+        std::string line = Localized(engine(), "chests_owned");
+        const size_t at = line.find("{0}");
+        if (at == std::string::npos) line += " " + std::to_string(n);
+        else line.replace(at, 3, std::to_string(n));
+        lootBoxCount->SetText(std::move(line));
+    }
     for (const auto& button : openNextLootBox)
         if (button) button->SetInteractable(n > 0);
     SetShown(buyChestsPanel, n == 0);

@@ -13,6 +13,7 @@
 #include "engine/core/Templates.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -109,8 +110,10 @@ protected:
         return root ? root->Find(path) : nullptr;
     }
     PurchaseCard* Offer(const char* sku) {
-        engine::Object* o = At(std::string("Panels/PurchaseMenu/Offers/") + sku);
-        return o ? o->GetComponent<PurchaseCard>() : nullptr;
+        for (const char* line : {"Top/", "Bottom/"})
+            if (engine::Object* o = At(std::string("Panels/PurchaseMenu/Offers/") + line + sku))
+                return o->GetComponent<PurchaseCard>();
+        return nullptr;
     }
     static std::string TextOf(engine::Object* o) {
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
@@ -207,6 +210,16 @@ TEST_F(ShopMenuTest, AOnceOfferHidesItsCardWhenPaid) {
     const std::string order = ShopData::purchaseIdList.back();
     ASSERT_TRUE(ShopData::PurchaseMoney("success", order));
     EXPECT_FALSE(Offer("pay_to_ads")->object().activeSelf());
+    // The row closes up around the hole: its three cards stand evenly about the middle.
+    ShopMenu::instance->OpenPurchase();
+    Frames(2);
+    auto middle = [this](const char* sku) {
+        return Offer(sku)->object().GetComponent<engine::RectTransform>()->WorldBounds().center().x;
+    };
+    const float row = At("Panels/PurchaseMenu/Offers/Top")->GetComponent<engine::RectTransform>()->WorldBounds().center().x;
+    EXPECT_NEAR(middle("gems_video"), row, 1.0f);
+    EXPECT_NEAR(middle("gems_video") - middle("sku_chests"), middle("starter_pack") - middle("gems_video"), 1.0f);
+    EXPECT_GT(middle("starter_pack") - middle("gems_video"), 250.0f) << "cards side by side, not stacked";
 }
 
 TEST_F(ShopMenuTest, BackWhileTheChestScreenShowsStaysInTheStore) {
@@ -383,13 +396,18 @@ TEST_F(ShopMenuTest, AChestPlaysOnAStoppedClockAndAnOwnedSkinTurnsIntoItsPrice) 
 }
 
 TEST_F(ShopMenuTest, OpeningAChestFromThePanelTakesOneAndShowsIt) {
+    // The count has a term of its own, so Russian can say it in the right case.
+    e->Set<engine::Localization>(std::make_shared<engine::Localization>(e->content()))->SetCurrentLanguage("Russian");
     ShopData::GiveItem(ShopItemType::BASIC_LOOT_BOX, 2, false);
     Open();
     ShopMenu::instance->OpenChests();
     Frames(1);
+    EXPECT_EQ(TextOf(At("Panels/ChestsMenu/Board/Count")), "Сундуков: 2");
     At("Panels/ChestsMenu")->GetComponent<LootBoxMenu>()->OpenLootBox();
     EXPECT_EQ(ShopData::GetNumberOfItemInInventory(ShopItemType::BASIC_LOOT_BOX), 1);
     EXPECT_TRUE(OpenLootBoxScreen::IsShowing(*e));
+    Frames(1);
+    EXPECT_EQ(TextOf(At("Panels/ChestsMenu/Board/Count")), "Сундуков: 1");
 }
 
 TEST_F(ShopMenuTest, StarChestPopupsComeOneAfterAnother) {

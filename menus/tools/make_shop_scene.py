@@ -203,12 +203,9 @@ OFFERS = [("sku_chests", "CHEST_FOR_VIDEO", "Shop/OfferChest"), ("gems_video", "
           ("gems_large", "GEMS_LARGE", "Shop/GemsLarge")]
 
 
-def purchase_card(i, sku, term, picture):
+def purchase_card(sku, term, picture, line):
     row = next(p for p in SHOP["purchaseData"] if p["sku"] == sku)
-    col, line = (i, 0) if i < 4 else (i - 4, 1)
-    x = (col - (1.5 if line == 0 else 1.0)) * 300
-    y = 132 - line * 262
-    me = f"/ShopScene/Panels/PurchaseMenu/Offers/{sku}"
+    me = f"/ShopScene/Panels/PurchaseMenu/Offers/{line}/{sku}"
     reward = str(row["gems"] if row["gems"] > 0 else row["chests"])
     kids = [
         node("Face", [fill(3), image([0.16, 0.13, 0.12, 1], radius=16, raycast=False)]),
@@ -231,7 +228,7 @@ def purchase_card(i, sku, term, picture):
             node("Label", [rect([0, 0], [1, 1], [0.5, 0.5], [-40, 0], [16, 0]), text("WATCH", 19, PARCHMENT, term="shop_watch")])],
              active=row["type"] == 0),
     ]
-    o = f"Panels/PurchaseMenu/Offers/{sku}"
+    o = f"Panels/PurchaseMenu/Offers/{line}/{sku}"
     fields = {"sku": sku, "transactionName": f"{o}/Name", "gemsRewardText": f"{o}/Reward/Amount",
               "videoCountText": f"{o}/VideoCount", "ItemImage": f"{o}/Picture",
               "VideoIconImage": f"{o}/VideoIcon", "moneyButton": f"{o}/MoneyButton",
@@ -246,14 +243,18 @@ def purchase_card(i, sku, term, picture):
         del fields["gemsRewardText"]  # it grants no gems or chests: the card says what it does
         kids.append(node("Blurb", [at([0.5, 0], [240, 34], [0, 78], [0.5, 0]),
                                    text("Play without adverts", 18, PARCHMENT, bold=False, term="shop_no_ads_blurb")]))
-    return node(sku, [at([0.5, 0.5], [280, 250], [x, y]), image(PANEL_EDGE, radius=18, raycast=False),
+    return node(sku, [at([0.5, 0.5], [280, 250], [0, 0]), image(PANEL_EDGE, radius=18, raycast=False),
                       {"type": "PurchaseCard", "fields": fields}], kids)
 
 
 def purchase_menu():
-    cards = [purchase_card(i, *o) for i, o in enumerate(OFFERS)]
+    # Two rows that lay out their shown cards: an offer bought once ("No more ads") leaves no hole.
+    def line(name, offers, y):
+        return node(name, [rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 250], [0, y]),
+                           {"type": "HorizontalLayoutGroup", "fields": {"spacing": 20, "childAlignment": "MIDDLE_CENTER"}}],
+                    [purchase_card(*o, name) for o in offers])
     return node("PurchaseMenu", [rect([0, 0], [1, 1], [0.5, 0.5], [0, -180], [0, -90])], [
-        node("Offers", [fill()], cards)], active=False)
+        node("Offers", [fill()], [line("Top", OFFERS[:4], 132), line("Bottom", OFFERS[4:], -130)])], active=False)
 
 
 # ---- chests tab -----------------------------------------------------------------------------
@@ -266,7 +267,7 @@ def chests_menu():
         framed("Board", at([0.5, 0.5], [760, 500], [0, 0]), [
             node("Glow", [at([0.5, 1], [260, 260], [0, -20], [0.5, 1]), image([0.32, 0.22, 0.12, 1], "CIRCLE", raycast=False)]),
             node("Chest", [at([0.5, 1], [210, 210], [0, -45], [0.5, 1]), image(WHITE, raycast=False, sprite="Chest")]),
-            node("Count", [at([0.5, 0], [500, 50], [0, 176], [0.5, 0]), text("0 CHESTS", 34, GOLD)]),
+            node("Count", [at([0.5, 0], [500, 50], [0, 176], [0.5, 0]), text("Chests: 0", 34, GOLD)]),
             label_button("Open", "Open a chest", "shop_open_chest", M, "OpenLootBox", [280, 70], [-150, 50], GREEN, (0.5, 0), 28),
             label_button("Collect", "Collect star chests", "shop_collect_chests", M, "CollectStarChests", [280, 70], [150, 50],
                          PURPLE, (0.5, 0), 24),
@@ -619,7 +620,9 @@ def write_sounds():
 
 TEXTS = {
     # key: (English, Russian, Chinese)
-    "SHOP": ("SHOP", "МАГАЗИН", "商店"), "SKINS": ("SKINS", "ОБЛИКИ", "皮肤"), "CHESTS": (" CHESTS", " СУНДУКОВ", "个宝箱"),
+    "SHOP": ("SHOP", "МАГАЗИН", "商店"), "SKINS": ("SKINS", "ОБЛИКИ", "皮肤"), "CHESTS": (" CHESTS", " СУНДУКИ", "宝箱"),
+    # The chest count on the chests tab: {0} is the number.
+    "chests_owned": ("Chests: {0}", "Сундуков: {0}", "宝箱：{0}"),
     "GEMS": ("GEMS", "КРИСТАЛЛЫ", "宝石"), "配置": ("POWERS", "СИЛЫ", "配置"),
     "CHEST_FOR_VIDEO": ("Chest for a video", "Сундук за видео", "看视频得宝箱"),
     "GEMS_FOR_VIDEOS": ("Gems for videos", "Кристаллы за видео", "看视频得宝石"),
