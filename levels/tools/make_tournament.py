@@ -62,8 +62,15 @@ def write(rel, value):
         f.write("\n")
 
 
+# Every kind is listed, a kind an opponent does not stress at the round levels' own count: the
+# computer's AI builds a kind missing from the list to its default target (three giants and
+# three mages), and with every target met it queues one of each kind every two seconds, both
+# far more than an opponent leaving a kind out means.
+LEVEL_TARGETS = {"MINER": 4, "BRANTOR": 3, "ARCHER": 3, "PIKOVAR": 3, "ZORCANTH": 2, "GIANT": 1}
+
+
 def targets(**counts):
-    return [{"unitType": k, "numberOfUnit": v} for k, v in counts.items()]
+    return [{"unitType": k, "numberOfUnit": counts.get(k, v)} for k, v in LEVEL_TARGETS.items()]
 
 
 def ability(spell, every):
