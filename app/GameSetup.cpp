@@ -2,6 +2,7 @@
 
 #include "app/BattleBridgeHooks.h"
 #include "app/GameEvents.h"
+#include "app/HeadlessTournament.h"
 #include "battle/Autoplay.h"
 #include "battle/CampaignLevels.h"
 #include "battle/GameController.h"
@@ -195,7 +196,8 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     levels::RegisterComponents();
     control::AddHudToBattleScenes(engine);
     const bool commandLineBattle = options.autoplay || !options.level.empty();
-    AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot, options.headless);
+    // A tournament round from the command line plays for the stored tournament, as from the ladder.
+    AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot && !options.tournament, options.headless);
     // The test keys answer only in developer runs (D is also a movement key).
     control::UserInterface::developerShortcuts = options.dev;
     menus::CampaignLevelView::developerKeys = options.dev;
@@ -257,6 +259,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     if (!SetUpDevPowers(engine, options, error)) return false;
     if (!WearDevSkins(options, error)) return false;
 
+    if (options.tournament) return RunTournamentStep(engine, options, error);
     if (options.autoplay || !options.level.empty()) {
         std::string level = options.level.empty() ? DEFAULT_SKIRMISH : options.level;
         if (!engine.templates().Exists("Levels/" + level)) {

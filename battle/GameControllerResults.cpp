@@ -272,6 +272,8 @@ void GameController::Quit() {
                                       progress.TournamentDifficultyName() + "_" + std::to_string(progress.TournamentTier()));
         }
         scene = "TournamentScene";
+        // Without the tournament's menus the battle goes back to the start screen.
+        if (!engine().scenes().Exists(scene)) scene = "StartScene";
         break;
     case GameType::SAGA: scene = "StartScene"; break;
     }

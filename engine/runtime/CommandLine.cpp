@@ -55,6 +55,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.dev = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--tournament") {
+            o.tournament = true;
+        } else if (a == "--difficulty") {
+            if (!value(v)) return result;
+            if (v != "NORMAL" && v != "HARD" && v != "INSANE") {
+                result.error = "--difficulty takes NORMAL, HARD or INSANE, not '" + v + "'";
+                return result;
+            }
+            o.difficulty = v;
         } else if (a == "--android") {
             o.android = true;
         } else if (a == "--seed") {
@@ -121,6 +130,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
+    // The computer plays the tournament's round; a battle of its own would be a second one.
+    if (o.tournament && !o.autoplay) {
+        result.error = "--tournament needs --autoplay (the computer plays the round)";
+        return result;
+    }
+    if (o.tournament && (!o.level.empty() || o.campaignSlot || !o.scene.empty())) {
+        result.error = "--tournament plays the stored tournament's round: no --level, --campaign-slot or --scene with it";
+        return result;
+    }
+    if (!o.difficulty.empty() && !o.tournament) {
+        result.error = "--difficulty goes with --tournament";
+        return result;
+    }
     if (o.seconds && !o.screenshotPath.empty() && o.screenshotAt > *o.seconds) {
         result.error = Cat("--screenshot-at ", o.screenshotAt, " is after the run's end (--seconds ", *o.seconds, ")");
         return result;
@@ -137,6 +159,9 @@ std::string UsageText(const std::string& programName) {
            "  --autoplay            the computer plays both sides\n"
            "  --campaign-slot N     a --level/--autoplay battle plays for campaign slot N (0-2) and\n"
            "                        stores its result there (without it nothing is stored)\n"
+           "  --tournament          (with --autoplay) take the stored tournament's next step: play\n"
+           "                        its coming round, receive its crown or leave its result screen\n"
+           "  --difficulty NAME     NORMAL, HARD or INSANE: a new --tournament's difficulty\n"
            "  --seconds S           run S game seconds, then exit\n"
            "  --data-dir PATH       where saved progress is kept\n"
            "  --content-dir PATH    where the game's content is (default: the built-in folder)\n"

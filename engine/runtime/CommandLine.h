@@ -16,6 +16,8 @@ struct RuntimeOptions {
     bool android = false;  // exercise the phone-only code paths
     std::optional<unsigned> seed;
     std::optional<int> campaignSlot; // a command-line battle records into this campaign slot
+    bool tournament = false;         // one step of the stored tournament (with --autoplay)
+    std::string difficulty;          // "NORMAL", "HARD" or "INSANE"; empty: NORMAL
     std::string scene;     // empty: the game's first scene
     std::string level;     // battle level to start
     std::string dataDir;   // empty: $XDG_DATA_HOME/<game>

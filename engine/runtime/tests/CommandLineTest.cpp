@@ -22,6 +22,10 @@ TEST(CommandLine, AcceptsEveryFlag) {
     EXPECT_EQ(r.options.language, "Chinese (Simplified)");
     EXPECT_TRUE(ParseCommandLine({"--headless"}).options.language.empty());
     EXPECT_FALSE(ParseCommandLine({"--headless"}).options.campaignSlot.has_value());
+    ParseResult t = ParseCommandLine({"--headless", "--autoplay", "--tournament", "--difficulty", "HARD"});
+    ASSERT_TRUE(t.ok()) << t.error;
+    EXPECT_TRUE(t.options.tournament);
+    EXPECT_EQ(t.options.difficulty, "HARD");
 }
 
 TEST(CommandLine, GiveItemsAndRepeatedCastsAreKeptInOrder) {
@@ -67,6 +71,11 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
          "--screenshot-at 5 is after the run's end (--seconds 2)"},
         {{"--give-items", "lots"}, "--give-items takes a whole number, not 'lots'"},
         {{"--cast"}, "--cast needs a value"},
+        {{"--autoplay", "--tournament", "--difficulty", "hard"}, "--difficulty takes NORMAL, HARD or INSANE, not 'hard'"},
+        {{"--difficulty", "HARD"}, "--difficulty goes with --tournament"},
+        {{"--tournament"}, "--tournament needs --autoplay (the computer plays the round)"},
+        {{"--autoplay", "--tournament", "--level", "Level1"},
+         "--tournament plays the stored tournament's round: no --level, --campaign-slot or --scene with it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
