@@ -34,6 +34,7 @@ void DailyMissionView::Start() {
     pageCount = static_cast<int>(std::ceil(static_cast<double>(maxShowLevel) * 0.125));
     if (!missionList) return;
     missionList->InitListView(pageCount, [this](engine::ListView& list, int page) { return OnGetItemByIndex(list, page); });
+    missionList->onEndDrag = [this](engine::ListView& list, float speed) { OnEndDrag(list, speed); };
     UpdateArrows(0);
 }
 
@@ -92,6 +93,18 @@ void DailyMissionView::SwitchPage(const std::string& direction) {
     else return;
     if (currentPage < 0 || currentPage >= pageCount) currentPage = p;
     else if (currentPage != p && missionList) missionList->SnapTo(currentPage);
+}
+
+void DailyMissionView::OnEndDrag(engine::ListView& list, float speed) {
+    const int p = list.TargetIndex();
+    if (std::fabs(speed) < FLICK_SPEED) {
+        list.SnapTo(p);
+        return;
+    }
+    // Page p's distance from the middle: below zero it lies toward the earlier pages.
+    const float distance = static_cast<float>(p) * list.Stride() - list.position();
+    if (speed > 0.0f) list.SnapTo(distance <= 0.0f ? p + 1 : p);
+    else list.SnapTo(distance >= 0.0f ? p - 1 : p);
 }
 
 void DailyMissionView::UpdateArrows(int page) {

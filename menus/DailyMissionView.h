@@ -49,6 +49,11 @@ public:
 
     engine::Object* OnGetItemByIndex(engine::ListView& list, int page);
     void SwitchPage(const std::string& direction);
+    // Where a drag lands, one page at a time: a slow drag (under FLICK_SPEED units a second)
+    // on the nearest page; a fast one on the next page its way, unless the page nearest has
+    // already passed the middle that way, which is then the one.
+    void OnEndDrag(engine::ListView& list, float speed);
+    static constexpr float FLICK_SPEED = 50.0f;
     void SelectLevel(const progress::MissionLevelDataCache& mission, progress::SagaLevelStatus status);
     // The page the list rests on or glides to.
     int CurrentPage() const;

@@ -183,6 +183,12 @@ void ListView::OnDrag(PointerEventData& data) {
 
 void ListView::OnEndDrag(PointerEventData&) {
     dragging = false;
+    if (onEndDrag) {
+        const float released = speed;
+        speed = 0.0f;
+        onEndDrag(*this, released);
+        return;
+    }
     if (snapToCentre && std::fabs(speed) < SNAP_SPEED) {
         speed = 0.0f;
         SnapTo(TargetIndex());

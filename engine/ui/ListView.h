@@ -38,6 +38,10 @@ public:
     void Configure(const Fields& fields) override;
 
     void InitListView(int count, ItemFactory factory);
+    // When set, the end of a drag calls it with the speed along the list at release (units a
+    // second, positive toward later items) instead of flinging and snapping: a list that
+    // decides where a drag lands (a page at a time) snaps there itself.
+    std::function<void(ListView& list, float speed)> onEndDrag;
     int ItemCount() const { return count; }
     // A pooled item of the template (made when the pool has none), as a child of the view.
     Object* NewListViewItem(std::string_view templateName);

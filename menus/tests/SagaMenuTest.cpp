@@ -11,6 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Localization.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Selectable.h"
@@ -75,7 +76,7 @@ protected:
         auto input = engine::CreateInputSystem(true);
         script = dynamic_cast<engine::ScriptedInputSource*>(&input->Source());
         e->Set<engine::InputSystem>(input);
-        engine::CreateUiSystem(*e);
+        ui = engine::CreateUiSystem(*e);
         e->Set<engine::Localization>(std::make_shared<engine::Localization>(e->content()));
         ASSERT_TRUE(e->scenes().LoadScene("SagaScene"));
         Frames(3);
@@ -92,6 +93,18 @@ protected:
         script->KeyUp(key, e->time().frameCount + 2);
         Frames(3);
     }
+    // A drag across the middle of the screen (the board's pages), stepX pixels a frame.
+    void Drag(float stepX, int frames) {
+        engine::Vec2 at{640.0f, 360.0f};
+        ui->events().Feed({1, engine::PointerPhase::DOWN, at, false});
+        for (int i = 0; i < frames; ++i) {
+            at.x += stepX;
+            ui->events().Feed({1, engine::PointerPhase::MOVE, at, false});
+            e->Frame(DT);
+        }
+        ui->events().Feed({1, engine::PointerPhase::UP, at, false});
+        Frames(40);
+    }
     MissionCard& Card(size_t i) { return *menu->cards.at(i); }
     static bool Shown(const engine::Handle<engine::Object>& o) { return o && o->activeSelf(); }
     DailyMissionView& Board() { return *menu->board->GetComponentInChildren<DailyMissionView>(true); }
@@ -107,6 +120,7 @@ protected:
     StartRecorder events;
     std::unique_ptr<engine::Engine> e;
     engine::ScriptedInputSource* script = nullptr;
+    engine::UiSystem* ui = nullptr;
     SagaMenu* menu = nullptr;
     StartMissionPanel* panel = nullptr;
 };
@@ -221,6 +235,37 @@ TEST_F(SagaMenuTest, TheBoardPagesEightMissionsAtATime) {
     second[1]->object().GetComponent<engine::Button>()->Press();
     ASSERT_TRUE(panel->IsOpen()) << "the board shares the start panel";
     EXPECT_EQ(panel->level.levelName, "10");
+}
+
+// A page at a time: a fast drag goes on to the next page its way even when it moved the list
+// only a little, a slow one comes back to the nearest page, and the wheel steps a page. A drag
+// that starts on a card opens nothing.
+TEST_F(SagaMenuTest, DragsAndTheWheelTurnTheBoardAPageAtATime) {
+    Open();
+    menu->ShowBoard(true);
+    Frames(3);
+    DailyMissionView& board = Board();
+    struct Case {
+        const char* what;
+        float stepX; // pixels a frame, at 50 frames a second
+        int frames;
+        int page;
+    };
+    for (const Case& c : {Case{"a fast short drag to the left", -12.0f, 5, 1},
+                          Case{"a fast drag to the left on the last page", -12.0f, 5, 1},
+                          Case{"a slow short drag to the right", 0.5f, 20, 1},
+                          Case{"a fast short drag to the right", 12.0f, 5, 0},
+                          Case{"a fast drag to the right on the first page", 12.0f, 5, 0},
+                          Case{"a slow drag to the left past the middle", -0.9f, 700, 1}}) {
+        Drag(c.stepX, c.frames);
+        EXPECT_EQ(board.CurrentPage(), c.page) << c.what;
+        EXPECT_NEAR(board.missionList->position(), static_cast<float>(c.page) * board.missionList->Stride(), 1.0f) << c.what;
+    }
+    EXPECT_FALSE(panel->IsOpen()) << "a drag is no press";
+    script->MouseWheel({0, 1}, {640.0f, 360.0f}, e->time().frameCount + 1);
+    Frames(40);
+    EXPECT_EQ(board.CurrentPage(), 0) << "the wheel, one notch up";
+    EXPECT_FALSE(board.prevButton->interactable);
 }
 
 TEST_F(SagaMenuTest, AStartIsTakenOnceWhateverIsPressed) {

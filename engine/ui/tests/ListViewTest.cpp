@@ -169,6 +169,18 @@ TEST_F(ListViewTest, AFlingCarriesOnAndThenSnaps) {
     EXPECT_NEAR(rest, static_cast<float>(list->TargetIndex()) * 200.0f, 0.01f);
 }
 
+TEST_F(ListViewTest, AnEndOfDragRuleOfItsOwnReplacesTheFling) {
+    Init(40);
+    std::vector<float> speeds;
+    list->onEndDrag = [&speeds](ListView&, float speed) { speeds.push_back(speed); };
+    Drag(-40, 6);
+    const float released = list->position();
+    Frames(240);
+    ASSERT_EQ(speeds.size(), 1u);
+    EXPECT_GT(speeds[0], 1000.0f) << "toward later items, at the drag's speed";
+    EXPECT_EQ(list->position(), released) << "no fling and no snap of its own";
+}
+
 TEST_F(ListViewTest, SnapToGlidesAndTheWheelStepsOneItemPerNotchOverTheList) {
     Init(20);
     list->SnapTo(6);
