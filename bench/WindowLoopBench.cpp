@@ -6,6 +6,8 @@
 //   window_loop_bench [--units N] [--seconds S]
 // The SDL software renderer is measured with SDL_RENDER_DRIVER=software in the environment.
 #include "bench/LoopSupport.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/FramePacer.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -29,8 +31,6 @@ double ThreadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// As engine::Runtime::Run: without a vsynced present the loop would spin.
-constexpr double SHORT_FRAME_SECONDS = 1.0 / 120.0;
 // The first frames load and warm caches; they are not measured.
 constexpr double WARM_UP_SECONDS = 1.0;
 
@@ -62,9 +62,13 @@ int main(int argc, char** argv) {
     auto runtime = bench::StartBattleLoop(setup);
     if (!runtime) return 1;
     long frames = 0;
-    double wallStart = 0.0, cpuStart = 0.0, worstFrame = 0.0;
+    double wallStart = 0.0, cpuStart = 0.0, worstFrame = 0.0, frameWall = 0.0;
+    long longFrames = 0; // frames whose own work took more than a 60 Hz period
     const double begun = WallSeconds();
     bool measuring = false;
+    // As engine::Runtime::Run paces the game.
+    engine::RenderSystem* drawing = runtime->engine().Get<engine::RenderSystem>();
+    engine::FramePacer pacer(drawing && drawing->renderer().PresentWaitsForDisplay());
     while (true) {
         double now = WallSeconds();
         if (!measuring && now - begun >= WARM_UP_SECONDS) {
@@ -82,16 +86,20 @@ int main(int argc, char** argv) {
         if (measuring) {
             ++frames;
             if (spent > worstFrame) worstFrame = spent;
+            frameWall += spent;
+            if (spent > engine::FramePacer::FRAME_SECONDS) ++longFrames;
         }
-        if (spent < SHORT_FRAME_SECONDS) std::this_thread::sleep_for(std::chrono::milliseconds(8));
+        const double wait = pacer.SecondsToWait(now, WallSeconds());
+        if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     double wall = WallSeconds() - wallStart;
     double cpu = ThreadCpuSeconds() - cpuStart;
     if (frames == 0) return 1;
-    std::printf("units_a_side=%d frames=%ld seconds=%.2f fps=%.1f main_thread_cpu_ms_per_frame=%.2f worst_frame_ms=%.1f "
-                "start_to_first_frame_ms=%.0f\n",
+    std::printf("units_a_side=%d frames=%ld seconds=%.2f fps=%.1f main_thread_cpu_ms_per_frame=%.2f "
+                "frame_wall_ms=%.2f frames_over_16ms=%ld worst_frame_ms=%.1f start_to_first_frame_ms=%.0f\n",
                 setup.perSide, frames, wall, static_cast<double>(frames) / wall, 1000.0 * cpu / static_cast<double>(frames),
-                1000.0 * worstFrame, 1000.0 * setup.firstFrameSeconds);
+                1000.0 * frameWall / static_cast<double>(frames), longFrames, 1000.0 * worstFrame,
+                1000.0 * setup.firstFrameSeconds);
     // Memory at full population: malloc's bytes in use (the game's, SDL's and the GL
     // driver's own allocations), anonymous memory (adds the driver's mapped buffers) and the
     // peak resident size (adds the libraries' code, LLVM's among them).

@@ -61,6 +61,8 @@ public:
         return false;
     }
     virtual bool IsFullscreen() const { return false; }
+    // Present waits for the display's refresh (vsync), so it paces the frames by itself.
+    virtual bool PresentWaitsForDisplay() const { return false; }
     // Where SPRITE commands find their definitions. Not owned; must outlive the renderer's use.
     void SetSprites(SpriteLibrary* library) { sprites = library; }
 

@@ -8,6 +8,7 @@
 #include "engine/render/RenderFactory.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/DemoDirector.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/TextMetricsMeasure.h"
 #include "engine/ui/UiSystem.h"
@@ -167,6 +168,8 @@ bool Runtime::Finished() const {
 
 int Runtime::Run() {
     Engine& e = *engineInstance;
+    RenderSystem* drawing = opts.headless ? nullptr : e.Get<RenderSystem>();
+    FramePacer pacer(drawing && drawing->renderer().PresentWaitsForDisplay());
     while (!Finished()) {
         double frameStart = NowSeconds();
         if (!opts.screenshotPath.empty() && !screenshotTaken && e.time().time >= opts.screenshotAt) {
@@ -181,9 +184,9 @@ int Runtime::Run() {
         }
         Frame();
         if (!opts.headless && !e.QuitRequested()) {
-            // Without a vsynced present the loop would spin; keep to about 60 frames a second.
-            double spent = NowSeconds() - frameStart;
-            if (spent < 1.0 / 120.0) std::this_thread::sleep_for(std::chrono::milliseconds(8));
+            // Without a vsynced present the loop would spin.
+            const double wait = pacer.SecondsToWait(frameStart, NowSeconds());
+            if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
     }
     LogInfo("runtime", Cat("ran ", e.time().fixedStepCount, " physics steps in ", e.time().time,

@@ -208,7 +208,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererSettings& sett
     }
     SDL_SetRenderDrawBlendMode(r->renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    r->softwareRaster = SDL_GetRendererInfo(r->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool haveInfo = SDL_GetRendererInfo(r->renderer, &info) == 0;
+    r->softwareRaster = haveInfo && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    r->vsyncPresent = haveInfo && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     LogInfo("render", Cat("drawing with SDL renderer '", r->DriverName(), "'"));
     return r;
 }
@@ -265,18 +267,34 @@ void SdlRenderer::Present() {
     SDL_RenderPresent(renderer);
 }
 
+bool SdlRenderer::HasLetterbox() const {
+    int outWidth = 0, outHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outWidth, &outHeight) != 0) return true;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    return std::abs(static_cast<float>(outWidth) - SCREEN_WIDTH * scaleX) > 0.5f ||
+           std::abs(static_cast<float>(outHeight) - SCREEN_HEIGHT * scaleY) > 0.5f;
+}
+
 void SdlRenderer::DrawFrame(const DrawList& commands, const CameraView& view) {
     // The letterbox bars are black; the camera's colour fills the reference screen only.
+    // Without bars the clear itself is the camera's colour: a rectangle over the whole
+    // screen would cost a software GL (llvmpipe) a full pass of pixels every frame.
     SDL_RenderSetClipRect(renderer, nullptr);
     clipOn = false;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     SDL_Color clear = ToSdl(view.clearColor);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_Rect screen{0, 0, REFERENCE_WIDTH, REFERENCE_HEIGHT};
-    SDL_RenderFillRect(renderer, &screen);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (HasLetterbox()) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+        SDL_Rect screen{0, 0, REFERENCE_WIDTH, REFERENCE_HEIGHT};
+        SDL_RenderFillRect(renderer, &screen);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer);
+    }
     DrawCommands(commands.Commands(), &view, true);
     Flush();
     SDL_RenderSetClipRect(renderer, nullptr);

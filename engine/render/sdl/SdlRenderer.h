@@ -49,6 +49,7 @@ public:
     bool ScreenshotPNG(const std::string& path) override;
     bool SetFullscreen(bool on) override;
     bool IsFullscreen() const override;
+    bool PresentWaitsForDisplay() const override { return vsyncPresent; }
 
     // Offscreen only: the colour at a reference pixel (y down) of the last frame drawn.
     bool ReadPixel(int x, int y, Color& out);
@@ -72,6 +73,8 @@ private:
     SdlRenderer() = default;
     void DrawFrame(const DrawList& commands, const CameraView& view);
     // onScreen: the target is the reference screen, so shapes wholly outside it are skipped.
+    // The window's shape differs from the reference screen's, so black bars frame it.
+    bool HasLetterbox() const;
     void DrawCommands(const std::vector<DrawCommand>& commands, const CameraView* view, bool onScreen);
     void AddShape(const DrawCommand& command, const CameraView* view);
     void DrawSprite(const DrawCommand& command, const CameraView* view);
@@ -91,6 +94,7 @@ private:
     std::vector<int> batchIndices;
     bool batchOpaque = false;    // the batch's shapes are all fully opaque
     bool softwareRaster = false; // SDL's software renderer draws the pixels
+    bool vsyncPresent = false;   // SDL_RenderPresent waits for the display's refresh
     std::unique_ptr<Mesh> scratchMesh;
     std::map<std::string, CachedText> textTextures;
     std::map<std::string, CachedSprite> spriteTextures;
