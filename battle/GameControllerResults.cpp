@@ -158,7 +158,8 @@ void GameController::TournamentWin(WinScreenContent& content) {
                               progress.TournamentDifficultyName() + "_" + std::to_string(progress.TournamentTier()));
     content.background = WinScreenContent::Background::TOURNAMENT;
     content.portrait = modes.OpponentName();
-    const bool wonTournament = modes.TournamentProgressToNextRound();
+    // A round opened by its level name alone (the command line) is no round of the stored tournament.
+    const bool wonTournament = writesProgress && modes.TournamentProgressToNextRound();
     if (writesProgress)
         LootBoxData::AwardStars(wonTournament ? LootBoxData::STARS_FOR_WINNING_TOURNAMNET : LootBoxData::STARS_FOR_TOURNAMNET);
     services.hud->HideHud();
@@ -232,7 +233,7 @@ void GameController::DelayedLose() {
         services.hud->ShowDefeatScreen();
         break;
     case GameType::TOURNAMENT:
-        services.modes->FinishTournament();
+        if (writesProgress) services.modes->FinishTournament();
         Quit();
         break;
     case GameType::ENDLESS_VORLS:
@@ -266,7 +267,7 @@ void GameController::Quit() {
     case GameType::CAMPAIGN: ReturnToCampaignMenu(); return;
     case GameType::TOURNAMENT:
         if (!playerWon) {
-            services.modes->FinishTournament();
+            if (writesProgress) services.modes->FinishTournament();
             ProgressHooks& progress = *services.progress;
             services.bridge->LogEvent("TOURNAMENT_LOSE", "Round",
                                       progress.TournamentDifficultyName() + "_" + std::to_string(progress.TournamentTier()));
@@ -315,7 +316,7 @@ void GameController::Restart() {
         engine().scenes().LoadScene("GameScene");
         break;
     case GameType::TOURNAMENT:
-        services.modes->FinishTournament();
+        if (writesProgress) services.modes->FinishTournament();
         services.scenes->LoadScene("Tournament", true);
         break;
     case GameType::ENDLESS_VORLS: services.scenes->LoadScene("EndlessVorlsScene", true); break;

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "levels/Personality.h"
+#include "levels/TournamentHooks.h"
 #include "levels/TournamentLevel.h"
 #include "powers/Spell.h"
 #include "progress/CampaignData.h"
@@ -88,6 +89,7 @@ TEST_F(TournamentLevelTest, PickPeriodsFollowTheSkill) {
     Personality* p = Opponent();
     ASSERT_NE(p, nullptr);
     EXPECT_GE(p->nextControlPickTime, Now() + Personality::FIRST_PICK_SECONDS - 0.1f) << "the first pick is 5 s into the battle";
+    h.engine->random().Seed(7);
     const struct {
         ControlSkill skill;
         float minimum, maximum;
@@ -187,6 +189,19 @@ TEST_F(TournamentLevelTest, LinesAndClocksStartOverInTheNextBattle) {
     EXPECT_FLOAT_EQ(p->nextControlPickTime, Now() + Personality::FIRST_PICK_SECONDS);
     EXPECT_TRUE(p->candidateUnits.empty());
 
+    // The next battle against the same opponent: a fresh start line, and the first pick 5 s
+    // into that battle, though the game clock ran on.
+    const float secondStart = Now();
+    ASSERT_TRUE(Play("Grandma"));
+    Personality* again = Opponent();
+    ASSERT_NE(again, nullptr);
+    EXPECT_GT(again->nextControlPickTime, secondStart + Personality::FIRST_PICK_SECONDS - 0.1f);
+    ASSERT_TRUE(h.RunUntil([&] { return again->saidStartLine; }, 2.0f)) << "the start line is said again";
+    EXPECT_FALSE(again->saidAdvantageLine || again->saidLosingLine);
+    hud = control::HudController::instance;
+    bubble = hud->personalityMessage->GetComponent<control::PersonalityMessage>();
+    p = again;
+
     // A lost battle: the opponent gloats with one of its winning lines.
     h.controller()->Lose();
     EXPECT_TRUE(hud->personalityMessage->activeSelf());
@@ -240,6 +255,30 @@ TEST_F(TournamentLevelTest, TheSuperDeathMatchThrowsGoldToBothArmiesOnTime) {
         EXPECT_EQ(gc->friendlyTeam->gold - friendlyGold, step.friendly);
         EXPECT_EQ(gc->enemyTeam->gold - enemyGold, step.enemy);
         EXPECT_EQ(level.currentTutorialMessage, step.message) << "gifts due on one frame all come, the last message stays";
+    }
+}
+
+TEST_F(TournamentLevelTest, AWonRoundAdvancesTheStoredTournamentOnlyWhenTheBattleStoresItsResult) {
+    using progress::TournamentData;
+    const struct {
+        bool storesResult;
+        int tierAfter;
+    } cases[] = {{true, 3}, {false, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storesResult);
+        ResetStores();
+        progress::CampaignData::SetSaveSlot(progress::CampaignData::TOURNAMENT_SAVE_SLOT);
+        TournamentData::Load();
+        TournamentData::StartTournament(progress::Difficulty::NORMAL);
+        ASSERT_EQ(TournamentData::tier, 4);
+        ASSERT_TRUE(Play("Grandma"));
+        GameController* gc = h.controller();
+        gc->services.modes = std::make_shared<TournamentModeHooks>();
+        gc->writesProgress = c.storesResult;
+        gc->Win();
+        gc->DelayedWin();
+        TournamentData::Load();
+        EXPECT_EQ(TournamentData::tier, c.tierAfter);
     }
 }
 
