@@ -37,24 +37,32 @@ void UnitBody::Configure(const engine::Fields& fields) {
     if (mass <= 0.0f) mass = 1.0f; // a massless body would take infinite speed from any force
 }
 
-void UnitBody::OnEnable() { BodyWorld::For(engine()).Add(this); }
+void UnitBody::OnEnable() {
+    receiverSought = false;
+    BodyWorld::For(engine()).Add(this);
+}
 void UnitBody::OnDisable() { BodyWorld::For(engine()).Remove(this); }
 void UnitBody::OnDestroy() { BodyWorld::For(engine()).Remove(this); }
 
-engine::Vec2 UnitBody::BoxMin() const {
+void UnitBody::Box(engine::Vec2& lo, engine::Vec2& hi) const {
     engine::Vec3 s = transform().lossyScale();
     engine::Vec2 p = transform().position().XY();
     float sx = std::abs(s.x), sy = std::abs(s.y);
     engine::Vec2 c{p.x + boxOffset.x * s.x, p.y + boxOffset.y * sy};
-    return {c.x - boxSize.x * sx * 0.5f, c.y - boxSize.y * sy * 0.5f};
+    lo = {c.x - boxSize.x * sx * 0.5f, c.y - boxSize.y * sy * 0.5f};
+    hi = {c.x + boxSize.x * sx * 0.5f, c.y + boxSize.y * sy * 0.5f};
+}
+
+engine::Vec2 UnitBody::BoxMin() const {
+    engine::Vec2 lo, hi;
+    Box(lo, hi);
+    return lo;
 }
 
 engine::Vec2 UnitBody::BoxMax() const {
-    engine::Vec3 s = transform().lossyScale();
-    engine::Vec2 p = transform().position().XY();
-    float sx = std::abs(s.x), sy = std::abs(s.y);
-    engine::Vec2 c{p.x + boxOffset.x * s.x, p.y + boxOffset.y * sy};
-    return {c.x + boxSize.x * sx * 0.5f, c.y + boxSize.y * sy * 0.5f};
+    engine::Vec2 lo, hi;
+    Box(lo, hi);
+    return hi;
 }
 
 void UnitBody::Integrate(float h, const BodyWorld* world) {
@@ -81,10 +89,14 @@ BodyWorld& BodyWorld::For(engine::Engine& engine) {
 }
 
 void BodyWorld::Add(UnitBody* body) {
-    if (std::find(bodies.begin(), bodies.end(), body) == bodies.end()) bodies.push_back(body);
+    if (body->inWorld) return;
+    body->inWorld = true;
+    bodies.push_back(body);
 }
 
 void BodyWorld::Remove(UnitBody* body) {
+    if (!body->inWorld) return;
+    body->inWorld = false;
     auto it = std::find(bodies.begin(), bodies.end(), body);
     if (it != bodies.end()) bodies.erase(it);
 }
@@ -95,19 +107,23 @@ void BodyWorld::PhysicsStep(engine::Engine& engine, float stepSeconds) {
     for (UnitBody* b : scratch) b->Integrate(stepSeconds, this);
     // Trigger overlaps, reported after the step like the physics facility's contacts.
     for (UnitBody* trigger : scratch) {
-        if (!trigger->isTrigger || !trigger->colliderEnabled) continue;
-        if (std::find(bodies.begin(), bodies.end(), trigger) == bodies.end()) continue;
-        TriggerReceiver* receiver = nullptr;
-        for (engine::Component* c : trigger->object().GetComponents<engine::Component>())
-            if (auto* r = dynamic_cast<TriggerReceiver*>(c); r && !receiver) receiver = r;
+        if (!trigger->isTrigger || !trigger->colliderEnabled || !trigger->inWorld) continue;
+        if (!trigger->receiverSought) {
+            trigger->receiverSought = true;
+            trigger->receiver = nullptr;
+            for (engine::Component* c : trigger->object().GetComponents<engine::Component>())
+                if (auto* r = dynamic_cast<TriggerReceiver*>(c); r && !trigger->receiver) trigger->receiver = r;
+        }
+        TriggerReceiver* receiver = trigger->receiver;
         if (!receiver) continue;
         engine::Vec2 p = trigger->transform().position().XY();
         for (UnitBody* other : scratch) {
             if (other == trigger || other->isTrigger || !other->hitBoxEnabled) continue;
             if (!trigger->colliderEnabled) break; // landed on an earlier box this step
-            engine::Vec2 lo = other->BoxMin(), hi = other->BoxMax();
+            engine::Vec2 lo, hi;
+            other->Box(lo, hi);
             if (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y) continue;
-            if (std::find(bodies.begin(), bodies.end(), other) == bodies.end()) continue;
+            if (!other->inWorld) continue;
             receiver->OnTriggerBody(*other);
         }
     }

@@ -14,6 +14,9 @@ namespace units {
 
 class BodyWorld;
 
+class TriggerReceiver;
+class BodyWorld;
+
 class UnitBody : public engine::Component {
 public:
     void Configure(const engine::Fields& fields) override;
@@ -44,9 +47,20 @@ public:
     engine::Vec2 BoxMin() const;
     engine::Vec2 BoxMax() const;
     engine::Vec2 BoxCentre() const { return (BoxMin() + BoxMax()) * 0.5f; }
+    // Both corners at once: one read of the transform for the overlap tests of every step.
+    void Box(engine::Vec2& lo, engine::Vec2& hi) const;
 
     void Integrate(float stepSeconds, const BodyWorld* world);
     engine::Vec2 accumulatedForce;
+
+private:
+    friend class BodyWorld;
+    // Set by the world while the body takes part in its steps.
+    bool inWorld = false;
+    // The trigger's overlap handler on the same object, sought at the first step after each
+    // enabling (every component is in place by then), not on every step.
+    TriggerReceiver* receiver = nullptr;
+    bool receiverSought = false;
 };
 
 // Receives overlap reports of a trigger body (the projectile's contact handler).
