@@ -27,6 +27,13 @@ constexpr battle::UnitType MIXED[] = {battle::UnitType::BRANTOR, battle::UnitTyp
                                       battle::UnitType::ZORCANTH, battle::UnitType::BRANTOR, battle::UnitType::VELITH,
                                       battle::UnitType::PIKOVAR, battle::UnitType::ARCHER, battle::UnitType::GIANT};
 
+// Members of both sides standing now. The cases differ in how long their soldiers live
+// (healers mend, mages add minions), so their rates are read beside the mean of this ("live").
+double LiveUnits() {
+    battle::GameController* gc = battle::GameController::instance;
+    return static_cast<double>(gc->friendlyTeam->units.size() + gc->enemyTeam->units.size());
+}
+
 std::unique_ptr<engine::Engine> FullBattle(int perSide, bool mixed = false) {
     auto engine = std::make_unique<engine::Engine>(engine::ContentStore(GAME_CONTENT_DIR));
     battle::RegisterComponents();
@@ -48,10 +55,11 @@ std::unique_ptr<engine::Engine> FullBattle(int perSide, bool mixed = false) {
 void BM_FullPopulationBattle(benchmark::State& state) {
     int perSide = static_cast<int>(state.range(0));
     auto engine = FullBattle(perSide);
-    double simulated = 0.0;
+    double simulated = 0.0, liveSum = 0.0;
     for (auto _ : state) {
         for (int i = 0; i < 60; ++i) engine->Frame(FRAME); // one game second
         simulated += 1.0;
+        liveSum += LiveUnits();
         if (battle::GameController::instance->winningTeam) {
             state.PauseTiming();
             engine = FullBattle(perSide);
@@ -60,6 +68,7 @@ void BM_FullPopulationBattle(benchmark::State& state) {
     }
     state.counters["game_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["units"] = 2.0 * perSide;
+    state.counters["live"] = liveSum / simulated;
 }
 BENCHMARK(BM_FullPopulationBattle)->Arg(12)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond);
 
@@ -67,10 +76,11 @@ BENCHMARK(BM_FullPopulationBattle)->Arg(12)->Arg(25)->Arg(50)->Unit(benchmark::k
 void BM_MixedArmyBattle(benchmark::State& state) {
     int perSide = static_cast<int>(state.range(0));
     auto engine = FullBattle(perSide, true);
-    double simulated = 0.0;
+    double simulated = 0.0, liveSum = 0.0;
     for (auto _ : state) {
         for (int i = 0; i < 60; ++i) engine->Frame(FRAME);
         simulated += 1.0;
+        liveSum += LiveUnits();
         if (battle::GameController::instance->winningTeam) {
             state.PauseTiming();
             engine = FullBattle(perSide, true);
@@ -79,6 +89,7 @@ void BM_MixedArmyBattle(benchmark::State& state) {
     }
     state.counters["game_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["units"] = 2.0 * perSide;
+    state.counters["live"] = liveSum / simulated;
 }
 BENCHMARK(BM_MixedArmyBattle)->Arg(50)->Unit(benchmark::kMillisecond);
 
