@@ -79,10 +79,10 @@ TEST(ContentCheckTest, EveryTranslatedLanguageIsOffered) {
     engine::Localization texts(content);
     texts.SetScriptCheck([metrics](std::string_view text) { return metrics->AllGlyphsProvided(text); });
     const char* const TRANSLATED[] = {
-        "English", "Chinese (Simplified)", "Chinese (Traditional)", "Czech",   "Dutch",
-        "French",  "German",               "Indonesian",            "Italian", "Japanese",
-        "Korean",  "Polish",               "Portuguese (Brazil)",   "Russian", "Spanish",
-        "Swedish", "Turkish",
+        "English", "Chinese (Simplified)", "Chinese (Traditional)", "Czech",    "Dutch",
+        "French",  "German",               "Greek",                 "Indonesian", "Italian",
+        "Japanese", "Korean",              "Polish",                "Portuguese (Brazil)", "Romanian",
+        "Russian", "Spanish",              "Swedish",               "Turkish",  "Ukrainian",
     };
     for (const char* language : TRANSLATED) EXPECT_TRUE(texts.IsOffered(language)) << language;
 }
