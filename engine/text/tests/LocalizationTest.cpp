@@ -37,7 +37,8 @@ TEST(Localization, TermLookupAndMissingTermsReadEmpty) {
         {"Russian", "Hard", "Сложный"},
         {"Chinese (Simplified)", "Hard", "困难"},
         {"Russian", "No such term", ""},
-        {"Greek", "Hard", ""}, // listed, no table yet: the caller's fallback applies
+        {"Greek", "Hard", "Δύσκολο"},
+        {"Arabic", "Hard", ""}, // listed, no table yet: the caller's fallback applies
         {"Klingon", "Hard", ""},
     };
     for (const Case& c : cases) {
