@@ -12,6 +12,7 @@
 #include "units/UnitBody.h"
 
 #include <cmath>
+#include <limits>
 
 namespace units {
 
@@ -31,16 +32,24 @@ void Velith::Init(battle::Team* side) {
     ai = std::make_unique<ai::HealerAI>(this);
     spawnTime = Now();
     lastHealCast = 0.0f;
+    glowAwaitsHeal = false;
 }
 
 void Velith::Update() {
+    // The glow of a heal asked for in the tail of the last one waits for the heal it
+    // announced: it clears once that heal plays, or once no heal is on the body at all.
+    if (IsAttacking(false) || !TrackPlays(0, attackAnimations, std::numeric_limits<float>::infinity()))
+        glowAwaitsHeal = false;
     // A controlled healer still picks the most hurt ally to heal.
     if (IsUserControlled() && ai) ai->UpdateTarget();
     Unit::Update();
 }
 
 void Velith::Attack() {
-    if (CanAttack() && !IsAttacking(false) && Now() - spawnTime > FIRST_HEAL_DELAY) {
+    // Past 0.8 of a heal the next one may be asked for every frame, but it only starts (or is
+    // queued) a few frames later: the sound and the glow come once for it.
+    if (CanAttack() && !IsAttacking(false) && Now() - spawnTime > FIRST_HEAL_DELAY && !glowAwaitsHeal) {
+        glowAwaitsHeal = true;
         PlaySound(strikeSound, 0.4f, 128, static_cast<int>(battle::SoundChannel::DEFAULT));
         if (engine::Object* glow = battle::GamePool::GetEffect(engine(), "VelithHeal")) {
             float facing = directionFacing;
@@ -48,6 +57,7 @@ void Velith::Attack() {
             engine::Vec3 p = transform().position();
             glow->transform().SetPosition(engine::Vec3{p.x + 1.15f * facing, p.y + 2.0f, p.z});
             GameController::SetRenderLayer(*glow, Y());
+            ++glowsShown;
         }
     }
     Unit::Attack();

@@ -32,6 +32,11 @@ public:
     float lastHealCast = 0.0f;
     float spawnTime = 0.0f;
     int healsGiven = 0;
+    int glowsShown = 0;
+
+private:
+    // A glow (and its sound) was shown for a heal that has not begun to play yet.
+    bool glowAwaitsHeal = false;
 };
 
 class Minion : public Unit {

@@ -131,6 +131,25 @@ TEST(HealerTest, NoTargetNoHealAndATargetThatDiedStaysDead) {
     EXPECT_LE(ally->health, 0.0f);
 }
 
+TEST(HealerTest, EachHealShowsOneGlowThoughAttackIsAskedEveryFrame) {
+    Field f;
+    auto* healer = f.Spawn<Velith>(f.h->player(), UnitType::VELITH, 0.0f);
+    f.h->Frames(70); // past the first-heal delay
+    int started = 0;
+    bool wasHealing = false;
+    for (int i = 0; i < 60 * 6; ++i) {
+        healer->Attack(); // as the AI and the held Space key ask, every frame
+        f.h->Frames(1);
+        bool healing = healer->IsAttacking(false);
+        if (healing && !wasHealing) ++started;
+        wasHealing = healing;
+    }
+    ASSERT_GE(started, 4);
+    // The heal asked for in the tail of the last one starts when that one ends: one glow each.
+    EXPECT_GE(healer->glowsShown, started);
+    EXPECT_LE(healer->glowsShown, started + 1);
+}
+
 TEST(HealerTest, NeverTargetsAStatueHoweverDamaged) {
     Field f;
     auto* healer = f.Spawn<Velith>(f.h->player(), UnitType::VELITH, 0.0f, false);
