@@ -391,9 +391,10 @@ void GameController::Update() {
             services.hud->TogglePauseMenu();
     FollowTimeScaleWithMusic();
     PanCameraByInput();
-    // The timed gold offer. A period that is not a positive, finite number means no offer.
+    // The timed gold offer. A period that is not a positive, finite number means no offer; a
+    // decided battle has none (over the result screen it would take the clicks meant for it).
     float period = services.bridge->DialogPopTime();
-    if (period > 0.0f && std::isfinite(period) && friendlyTeam && level) {
+    if (period > 0.0f && std::isfinite(period) && friendlyTeam && level && !winningTeam) {
         float n = std::floor(engine().time().time - level->loadedAt);
         if (n / period == static_cast<float>(showGetMoreGoldTimes) && !showGetMoreGold) {
             showGetMoreGold = true;

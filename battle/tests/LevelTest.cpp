@@ -146,6 +146,30 @@ TEST(LevelTest, GoldOfferOpensAtEachMultipleOfThePeriodWhileNoneIsOpen) {
     EXPECT_EQ(hud->goldOffers.size(), 1u);
 }
 
+// A decided battle offers nothing: an offer over the result screen took the click meant for
+// its buttons and paid gold into a battle already lost.
+TEST(LevelTest, GoldOfferDoesNotOpenOnceTheBattleIsDecided) {
+    for (bool playerStatue : {true, false}) {
+        SCOPED_TRACE(playerStatue);
+        auto h = BattleHarness::Quiet();
+        auto hud = std::make_shared<RecordingHud>();
+        auto bridge = std::make_shared<FixedBridge>();
+        bridge->period = 2.0f;
+        GameController& gc = *h->controller();
+        gc.services.hud = hud;
+        gc.services.bridge = bridge;
+        units::Statue* statue = playerStatue ? gc.friendlyStatue : gc.enemyStatue;
+        statue->Damage(1e6f, 1, nullptr, false, true, units::DamageKind::NORMAL);
+        h->Frames(1);
+        ASSERT_NE(gc.winningTeam, nullptr);
+        int goldAtTheEnd = gc.friendlyTeam->gold;
+        h->Frames(60 * 5);
+        EXPECT_TRUE(hud->goldOffers.empty());
+        EXPECT_FALSE(gc.showGetMoreGold);
+        EXPECT_EQ(gc.friendlyTeam->gold, goldAtTheEnd);
+    }
+}
+
 TEST(LevelTest, GeometryRules) {
     EXPECT_EQ(GameController::FormatTime(9), "00:09");
     EXPECT_EQ(GameController::FormatTime(75), "01:15");
