@@ -27,6 +27,7 @@ void ParticleSystem::Configure(const Fields& fields) {
     fields.Read("endColor", endColor);
     fields.Read("maxParticles", maxParticles);
     fields.Read("sprite", sprite);
+    fields.Read("stretch", stretch);
 }
 
 void ParticleSystem::Start() {
@@ -75,6 +76,10 @@ void ParticleSystem::AppendDraws(std::vector<DrawCommand>& out) {
         float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         float diameter = startSize + (endSize - startSize) * t;
         Color color = LerpColor(startColor, endColor, t);
+        if (sprite.empty() && stretch > 0.0f) {
+            out.push_back(DrawList::Capsule(p.position, p.position - p.velocity * stretch, 0.5f * diameter, color));
+            continue;
+        }
         if (sprite.empty()) {
             out.push_back(DrawList::Circle(p.position, 0.5f * diameter, color));
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 // Simple particles: emitted at the object's position (or a given point) and then left in the
 // world, moving with their start velocity and gravity, changing size and colour linearly over
-// their life. Drawn as circles, or as a named sprite of the particle's size.
+// their life. Drawn as circles, as streaks trailing along their velocity (rain), or as a named
+// sprite of the particle's size.
 // Randomness comes from the engine's cosmetic stream only: particles never change an outcome.
 #include "engine/render/RendererComponent.h"
 
@@ -31,6 +32,7 @@ public:
     Color endColor = Color::White();
     int maxParticles = 1000;
     std::string sprite;           // empty: circles
+    float stretch = 0.0f;         // > 0 (without a sprite): a streak as long as this many seconds of travel
 
     // Template fields: the names above.
     void Configure(const Fields& fields) override;

@@ -52,7 +52,7 @@ def level():
               "backgroundPrefab": "Prefab/Battlefield/NightSky", "middlegroundPrefab": "Prefab/Battlefield/DeadWood",
               "foregroundPrefab": "Prefab/Battlefield/Graveyard", "backgroundMusic": "MusicNight",
               "friendlyTeam": friendly, "enemyTeam": enemy, "desperationSpawnGroup": {"units": []},
-              "nightTime": 180, "sunSetPositionY": -1.85, "scalingFactor": 1.5, "scalingPeriod": 4,
+              "nightTime": 180, "sunSetPositionY": 0.9, "scalingFactor": 1.5, "scalingPeriod": 4,
               "numberOfNoScalingLevelsAtStart": 4, "lightIntensityNormal": 1, "lightIntensityPeak": 2,
               "sunriseCameraPosition": 2, "sunPositionBeforeRising": [-3.5, -4.2, 69], "sunPositionEnd": [-3.5, 2.0, 69],
               "waveUnits": [{"unitType": k, "value": v, "levelBeforeCanBeSeen": 0, "maxNumber": 0} for k, v in WAVE_UNITS],
@@ -82,14 +82,16 @@ def night_sky():
 
 
 def moon():
-    # Hung under the camera by the level, which sinks it to sunSetPositionY over the night.
-    return {"name": "Moon", "position": [4.6, 2.4, 20], "children": [
-        shape("Glow", "circle", [0.85, 0.9, 1.0, 0.12], 6, [0, 0, 0], radius=2.0),
-        shape("Halo", "circle", [0.9, 0.93, 1.0, 0.22], 7, [0, 0, 0], radius=1.25),
-        shape("Disc", "circle", [0.93, 0.94, 0.88, 1], 8, [0, 0, 0], radius=0.85),
-        shape("Mare0", "circle", [0.78, 0.8, 0.76, 1], 9, [-0.25, 0.2, 0], radius=0.22),
-        shape("Mare1", "circle", [0.8, 0.82, 0.78, 1], 9, [0.3, -0.15, 0], radius=0.16),
-        shape("Mare2", "circle", [0.82, 0.83, 0.8, 1], 9, [-0.1, -0.35, 0], radius=0.11),
+    # Hung under the camera by the level, which sinks it to sunSetPositionY over the night:
+    # it rises clear of the top bar of buttons and by dawn stands on the hills, half hidden,
+    # so it tells the time all night.
+    return {"name": "Moon", "position": [4.2, 1.8, 20], "children": [
+        shape("Glow", "circle", [0.85, 0.9, 1.0, 0.12], 6, [0, 0, 0], radius=1.4),
+        shape("Halo", "circle", [0.9, 0.93, 1.0, 0.22], 7, [0, 0, 0], radius=0.9),
+        shape("Disc", "circle", [0.93, 0.94, 0.88, 1], 8, [0, 0, 0], radius=0.6),
+        shape("Mare0", "circle", [0.78, 0.8, 0.76, 1], 9, [-0.18, 0.14, 0], radius=0.15),
+        shape("Mare1", "circle", [0.8, 0.82, 0.78, 1], 9, [0.21, -0.1, 0], radius=0.11),
+        shape("Mare2", "circle", [0.82, 0.83, 0.8, 1], 9, [-0.07, -0.25, 0], radius=0.08),
     ]}
 
 
@@ -163,8 +165,8 @@ def graveyard():
         x = -32 + i * 4.2
         rain.append({"name": f"Drops{i}", "position": [x, 7.5, 0], "components": [{"type": "ParticleSystem", "fields": {
             "sortingLayer": "Effects", "orderInLayer": 30, "rate": 34, "lifetime": 1.1, "startSpeedMin": 10, "startSpeedMax": 12,
-            "direction": -100, "spread": 22, "gravity": [0, -4], "startSize": 0.055, "endSize": 0.045,
-            "startColor": [0.8, 0.85, 1.0, 0.75], "endColor": [0.7, 0.75, 0.9, 0.5], "maxParticles": 60}}]})
+            "direction": -100, "spread": 8, "gravity": [0, -4], "startSize": 0.03, "endSize": 0.025, "stretch": 0.04,
+            "startColor": [0.8, 0.85, 1.0, 0.6], "endColor": [0.7, 0.75, 0.9, 0.35], "maxParticles": 60}}]})
     out.setdefault("children", []).extend(stones + [sign, {"name": "Rain", "components": [{"type": "Rain"}], "children": rain}])
     return out
 

@@ -84,5 +84,25 @@ TEST(ParticleSystemTest, BurstOnStartAndFrameTimeDriveIt) {
     EXPECT_EQ(p->particleCount(), 0);
 }
 
+TEST(ParticleSystemTest, AStretchedParticleIsAStreakTrailingItsVelocity) {
+    Engine engine;
+    ParticleSystem* p = MakeSystem(engine);
+    p->startSpeedMin = p->startSpeedMax = 10.0f;
+    p->direction = -90.0f;
+    p->spread = 0.0f;
+    p->startSize = p->endSize = 0.04f;
+    p->stretch = 0.05f;
+    p->Emit(1);
+    DrawList list;
+    p->CollectDraws(list);
+    ASSERT_EQ(list.Size(), 1u);
+    const DrawCommand& c = list.Commands()[0];
+    EXPECT_EQ(c.kind, DrawKind::CAPSULE);
+    ASSERT_EQ(c.points.size(), 2u);
+    EXPECT_NEAR(c.points[0].y - c.points[1].y, -0.5f, 1e-4f) << "half a unit long, behind the falling drop";
+    EXPECT_NEAR(c.points[0].x, c.points[1].x, 1e-4f);
+    EXPECT_NEAR(c.radius, 0.02f, 1e-6f);
+}
+
 } // namespace
 } // namespace engine
