@@ -50,6 +50,8 @@ void TournamentLadder::Configure(const engine::Fields& fields) {
     boundingBoxOfLadder = fields.ComponentRef<engine::RectTransform>("boundingBoxOfLadder");
     tournamentMenu = fields.ComponentRef<TournamentMenu>("tournamentMenu");
     resetButton = fields.ObjectRef("resetButton");
+    opponentHeading = fields.ComponentRef<engine::Text>("opponentHeading");
+    fields.Read("championSprite", championSprite);
 }
 
 void TournamentLadder::Awake() {
@@ -229,7 +231,18 @@ void TournamentLadder::BuildLadderView() {
         }
     }
 
-    if (!coming) return;
+    if (opponentHeading)
+        opponentHeading->SetText(Localized(engine(), coming ? "tournament_next_opponent" : "tournament_champion"));
+    if (!coming) {
+        // A won tournament: the panel shows the champion, the player's own avatar.
+        if (opponentName) opponentName->SetText(Localized(engine(), TournamentData::avatar));
+        if (levelTitle) levelTitle->SetText(TournamentData::GetTournamentRound());
+        if (levelDescription) levelDescription->SetText(Localized(engine(), "tournament_champion_blurb"));
+        const std::string picture = championSprite + TournamentData::avatar + "Full";
+        if (opponentProfileImage && TournamentData::HasWonTournament() && engine().content().Exists("Sprites/" + picture))
+            opponentProfileImage->sprite = picture;
+        return;
+    }
     if (const progress::LevelData* level = TournamentData::GetNextRoundLevel()) {
         if (levelDescription) levelDescription->SetText(Localized(engine(), level->levelDescription));
         if (levelTitle) levelTitle->SetText(Localized(engine(), level->levelTitle));

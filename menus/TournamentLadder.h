@@ -93,6 +93,10 @@ public:
     engine::Handle<engine::RectTransform> gameLadderTransform, boundingBoxOfLadder;
     engine::Handle<TournamentMenu> tournamentMenu;
     engine::Handle<engine::Object> resetButton;
+    // The panel beside the ladder: its heading, and where a won tournament's picture of the
+    // player's avatar is found (the avatar's name and "Full" are added).
+    engine::Handle<engine::Text> opponentHeading;
+    std::string championSprite = "Tournament/Avatars/";
 
     engine::Handle<TournamentCard> playerCard, opponentCard, championCard, playerPreviousCard, beatenOpponentCard;
     float openTime = 0.0f;

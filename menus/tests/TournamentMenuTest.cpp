@@ -213,6 +213,10 @@ TEST_F(TournamentMenuTest, TheLadderPerRound) {
         ASSERT_EQ(ladder->Cards().size(), 31u);
         EXPECT_EQ(NamedCards(), c.named);
         EXPECT_EQ(ladder->continueText->text, c.button);
+        if (c.tier > 0) {
+            EXPECT_EQ(ladder->opponentHeading->text, "Next opponent");
+            EXPECT_EQ(ladder->opponentName->text, TD::GetOpponent(0)->personalityName);
+        }
         ASSERT_TRUE(ladder->playerCard);
         EXPECT_EQ(ladder->playerCard.get(), ladder->Card(c.tier, [&] {
             const auto& level = TD::tournamentTree[static_cast<size_t>(c.tier)];
@@ -324,6 +328,9 @@ TEST_F(TournamentMenuTest, OnePressStartsOneRoundOnTheTournamentSlot) {
 TEST_F(TournamentMenuTest, AWonTournamentsButtonReceivesTheCrownOnce) {
     Running(0, progress::Difficulty::HARD);
     Open();
+    EXPECT_EQ(ladder->opponentHeading->text, "Champion") << "the panel shows the champion, not an opponent";
+    EXPECT_EQ(ladder->opponentName->text, "Miner");
+    EXPECT_EQ(ladder->opponentProfileImage->sprite, "Tournament/Avatars/MinerFull");
     ladder->PlayNextRound();
     EXPECT_EQ(battle::GameController::personalityToLoad, "") << "no opponent is left";
     Press(engine::Key::ENTER);
@@ -457,7 +464,7 @@ TEST_F(TournamentMenuTest, ALockedAvatarIsShownButNotTaken) {
     EXPECT_FALSE(choice->requiredCrownsText->object().activeSelf());
     e->Frame(DT);
     auto* profile = e->FindObjectsOfType<ProfileDisplay>(true).front();
-    EXPECT_EQ(profile->profile->sprite, "Tournament/Profiles/Quivrel");
+    EXPECT_EQ(profile->profile->sprite, "Tournament/Avatars/Quivrel");
 
     Press(engine::Key::ESCAPE);
     EXPECT_FALSE(choice->object().activeInHierarchy()) << "Escape closes the choice first";

@@ -74,6 +74,8 @@ TEXTS = {
     "tournament_next_opponent": ("Next opponent", "Следующий соперник", "下一位对手"),
     "tournament_champion": ("Champion", "Чемпион", "冠军"),
     "tournament_you": ("You", "Вы", "你"),
+    "tournament_champion_blurb": ("The crown is yours: receive it and add it to your trophies.",
+                                  "Корона ваша: получите её и добавьте к своим трофеям.", "王冠归你了：领取它，放进你的奖杯室。"),
     "tournament_ladder_keys": ("Drag or wheel: look around    Enter: play    Esc: main menu",
                                "Тяните или крутите колесо: обзор    Enter: играть    Esc: главное меню",
                                "拖动或滚轮：查看    回车：开始    Esc：主菜单"),
@@ -156,16 +158,16 @@ def panel(name, size, pos, children, active=True, color=ROYAL_DARK, comps=()):
 # ---- the board: the player's avatar beside the timer, start and continue screens -----------
 
 def tournament_board():
-    profiles = [{"name": n, "profile": "Tournament/Profiles/" + n} for n, _ in AVATARS]
+    profiles = [{"name": n, "profile": "Tournament/Avatars/" + n} for n, _ in AVATARS]
     return panel("TournamentBoard", [360, 470], [-420, -20], [
         heading("Heading", T("tournament_your_avatar"), "tournament_your_avatar", -18, 28),
         framed("Frame", at([0.5, 1], [220, 220], [0, -76], [0.5, 1]), [
-            node("Profile", [fill(8), sprite_image("Tournament/Profiles/Miner"),
+            node("Profile", [fill(8), sprite_image("Tournament/Avatars/Miner"),
                              {"type": "ProfileDisplay", "fields": {"avatars": profiles, "profile": "MainCanvas/TournamentBoard/Frame/Profile"}}]),
         ], color=ROYAL, radius=20),
         big_button("ChangeAvatar", T("tournament_choose_avatar"), "tournament_choose_avatar", M, "OpenAvatarSelection",
-                   [220, 56], [0, -132], ROYAL_LIGHT, font=24),
-        big_button("Trophies", T("tournament_trophies"), "tournament_trophies", M, "OpenTrophyRoom", [220, 56], [0, -196],
+                   [220, 52], [0, -96], ROYAL_LIGHT, font=24),
+        big_button("Trophies", T("tournament_trophies"), "tournament_trophies", M, "OpenTrophyRoom", [220, 52], [0, -156],
                    BROWN, font=24),
         node("Keys", [rect([0, 0], [1, 0], [0.5, 0], [0, 24], [0, 12]),
                       text(T("tournament_board_keys"), 17, [0.85, 0.78, 0.9, 1], bold=False, term="tournament_board_keys")]),
@@ -173,11 +175,14 @@ def tournament_board():
 
 
 def timer_screen():
-    bar = framed("Bar", at([0.5, 0.5], [480, 34], [0, -10]), [
+    bar = framed("Bar", at([0.5, 0.5], [480, 34], [0, -40]), [
         node("Fill", [fill(5), image(GOLD, radius=8, raycast=False, fillMethod="HORIZONTAL", fillOrigin="LEFT", fillAmount=1)]),
     ], color=[0.08, 0.06, 0.1, 1], radius=12)
-    skip = node("Skip", [at([0.5, 0.5], [300, 70], [0, -110]), image(PANEL_EDGE, radius=16),
-                         button([call(M, "SkipTimer")], disabledColor=[0.45, 0.42, 0.4, 0.55])], [
+    # Below where the difficulty cards stand once the wait is skipped, so a second click of
+    # the same press does not start a tournament.
+    skip = node("Skip", [at([0.5, 0.5], [300, 66], [0, -172]), image(PANEL_EDGE, radius=16),
+                         button([call(M, "SkipTimer")], face="MainCanvas/TimerScreen/WaitBoard/Skip/Face",
+                                disabledColor=[0.45, 0.42, 0.4, 0.55])], [
         node("Face", [fill(3), image(GREEN, radius=14, raycast=False)]),
         node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-130, 0], [18, 0]), text(T("tournament_skip"), 26, PARCHMENT, "MIDDLE_LEFT",
                                                                                term="tournament_skip")]),
@@ -186,8 +191,8 @@ def timer_screen():
     ])
     wait = node("WaitBoard", [fill()], [
         heading("NextIn", T("tournament_next_in"), "tournament_next_in", -40, 30, PARCHMENT),
-        node("Time", [at([0.5, 0.5], [400, 110], [0, 80]), text("3:0", 92, GOLD)]),
-        node("Units", [at([0.5, 0.5], [400, 30], [0, 24]), text(T("tournament_hours_minutes"), 20, [0.8, 0.72, 0.9, 1], bold=False,
+        node("Time", [at([0.5, 0.5], [400, 110], [0, 62]), text("3:0", 92, GOLD)]),
+        node("Units", [at([0.5, 0.5], [400, 30], [0, 6]), text(T("tournament_hours_minutes"), 20, [0.8, 0.72, 0.9, 1], bold=False,
                                                                 term="tournament_hours_minutes")]),
         bar, skip])
     ready = node("ReadyBoard", [fill()], [
@@ -206,10 +211,11 @@ def difficulty_card(i, label, blurb, color):
     kids = [node("Face", [fill(4), image(DARK, radius=18, raycast=False)]),
             node("Band", [rect([0, 1], [1, 1], [0.5, 1], [-8, 62], [0, -4]), image(color, radius=16, raycast=False)]),
             node("Label", [rect([0, 1], [1, 1], [0.5, 1], [0, 50], [0, -10]), text(label, 30, WHITE, term=label)]),
-            crown("Crown", [110, 78], [0, 30], CROWN_TINTS[i]),
-            node("Blurb", [rect([0, 0], [1, 0], [0.5, 0], [-28, 90], [0, 20]), wrap(T(blurb), 18, PARCHMENT, term=blurb)])]
-    return node(label, [at([0.5, 0.5], [190, 300], [(i - 1) * 205, -40]), image(PANEL_EDGE, radius=20),
-                        button([call(M, "StartTournament", str(i))], disabledColor=[0.45, 0.42, 0.4, 0.55])], kids)
+            crown("Crown", [100, 70], [0, 22], CROWN_TINTS[i]),
+            node("Blurb", [rect([0, 0], [1, 0], [0.5, 0], [-28, 80], [0, 12]), wrap(T(blurb), 17, PARCHMENT, term=blurb)])]
+    return node(label, [at([0.5, 0.5], [190, 250], [(i - 1) * 205, -22]), image(PANEL_EDGE, radius=20),
+                        button([call(M, "StartTournament", str(i))], face="MainCanvas/StartScreen/" + label + "/Face",
+                               disabledColor=[0.45, 0.42, 0.4, 0.55])], kids)
 
 
 def start_screen():
@@ -241,10 +247,10 @@ def continue_board():
 
 # ---- the ladder -----------------------------------------------------------------------------
 
-CARD_W, CARD_H = 170, 60
-COLUMN = 190      # between bracket levels
-LEAF_STRIDE = 72  # between first-round cards
-LADDER_W, LADDER_H = 1660, 640
+CARD_W, CARD_H = 180, 58
+COLUMN = 204      # between bracket levels
+LEAF_STRIDE = 68  # between first-round cards
+LADDER_W, LADDER_H = 1900, 600
 
 
 def card_place(level, entry):
@@ -308,12 +314,14 @@ def ladder_card(level, entry):
         node("Body", [fill(), {"type": "CanvasGroup"}], [
             node("Edge", [fill(), image(edge, radius=14, raycast=False)]),
             node("Face", [fill(3), image(ROYAL if not champion else [0.32, 0.2, 0.1, 1], radius=12, raycast=False)]),
-            node("Frame", [at([0, 0.5], [h - 12, h - 12], [6, 0], [0, 0.5]), image([0.08, 0.05, 0.1, 1], radius=10, raycast=False)]),
+            # An empty place shows a question mark until its entrant is known.
+            node("Frame", [at([0, 0.5], [h - 12, h - 12], [6, 0], [0, 0.5]), image([0.08, 0.05, 0.1, 1], radius=10, raycast=False)], [
+                node("Unknown", [fill(), text("?", 26, [0.45, 0.36, 0.55, 1])])]),
             node("Picture", [at([0, 0.5], [h - 16, h - 16], [8, 0], [0, 0.5]), sprite_image("Tournament/Profiles/Miner")]),
-            node("Name", [rect([0, 0], [1, 1], [0, 0.5], [-(h + 8), 0], [h + 2, 0]), text("", 18 if not champion else 20, PARCHMENT,
+            node("Name", [rect([0, 0], [1, 1], [0, 0.5], [-(h + 8), 0], [h + 2, 0]), text("", 17 if not champion else 20, PARCHMENT,
                                                                                           "MIDDLE_LEFT")]),
         ]),
-        node("Star", [at([1, 1], [30, 30], [8, 10], [1, 1]), sprite_image("Star")], active=False),
+        node("Star", [at([1, 1], [28, 28], [6, 8], [1, 1]), sprite_image("Star")], active=False),
         node("Dim", [fill(), image([0.05, 0.03, 0.06, 0.6], radius=14, raycast=False)], active=False),
         node("Cross", [at([0.5, 0.5], [w - 20, 6], [0, 0]), image(CRIMSON, "RECTANGLE", raycast=False)], active=False),
         node("Flash", [fill(-4), image([1, 0.95, 0.7, 0.9], radius=16, raycast=False)], active=False),
@@ -356,21 +364,22 @@ def ladder_lines():
 def ladder_screen():
     cards = [ladder_card(level, entry) for level in range(5) for entry in range(2 ** level)]
     content = node("Content", [at([0.5, 0.5], [LADDER_W, LADDER_H], [0, 0])], ladder_lines() + cards)
-    viewport = node("Viewport", [fill(6), image([0, 0, 0, 0.01], "RECTANGLE")], [content])
-    view = framed("Ladder", at([0, 0.5], [880, 640], [20, -20], [0, 0.5]), [
+    viewport = node("Viewport", [fill(6), image([0, 0, 0, 0.01], "RECTANGLE"), {"type": "RectMask2D"}], [content])
+    view = framed("Ladder", at([0, 0.5], [880, 590], [20, -52], [0, 0.5]), [
         viewport,
     ], color=[0.09, 0.06, 0.13, 0.93], radius=20, comps=[
         {"type": "ScrollRect", "fields": {"content": LP + "/Ladder/Viewport/Content", "viewport": LP + "/Ladder/Viewport",
                                           "horizontal": True, "vertical": True, "movementType": "CLAMPED", "inertia": True,
                                           "wheelSpeed": 60}}])
-    info = framed("Opponent", at([1, 0.5], [350, 640], [-20, -20], [1, 0.5]), [
-        heading("Heading", T("tournament_next_opponent"), "tournament_next_opponent", -14, 26, [0.8, 0.72, 0.9, 1]),
+    info = framed("Opponent", at([1, 0.5], [350, 590], [-20, -52], [1, 0.5]), [
+        # Written by the ladder: the next opponent, or the champion of a won tournament.
+        heading("Heading", T("tournament_next_opponent"), None, -14, 26, [0.8, 0.72, 0.9, 1]),
         framed("Portrait", at([0.5, 1], [200, 280], [0, -62], [0.5, 1]), [
             node("Picture", [fill(4), sprite_image("Tournament/Characters/GrandmaFull")])], color=ROYAL, radius=16),
-        node("Name", [at([0.5, 1], [320, 44], [0, -348], [0.5, 1]), text("", 32, GOLD)]),
-        node("LevelTitle", [at([0.5, 1], [320, 34], [0, -392], [0.5, 1]), text("", 24, WHITE)]),
-        node("LevelDescription", [at([0.5, 1], [300, 72], [0, -428], [0.5, 1]), wrap("", 19, PARCHMENT)]),
-        node("Continue", [at([0.5, 0], [310, 74], [0, 26], [0.5, 0]), image(PANEL_EDGE, radius=16),
+        node("Name", [at([0.5, 1], [320, 40], [0, -346], [0.5, 1]), text("", 30, GOLD)]),
+        node("LevelTitle", [at([0.5, 1], [320, 30], [0, -386], [0.5, 1]), text("", 22, WHITE)]),
+        node("LevelDescription", [at([0.5, 1], [300, 60], [0, -416], [0.5, 1]), wrap("", 18, PARCHMENT)]),
+        node("Continue", [at([0.5, 0], [310, 70], [0, 20], [0.5, 0]), image(PANEL_EDGE, radius=16),
                           button([call(L, "Continue")])], [
             node("Face", [fill(3), image(GREEN, radius=14, raycast=False)]),
             node("Shine", [rect([0, 1], [1, 1], [0.5, 1], [-16, 3], [0, -6]), image([1, 1, 1, 0.16], "RECTANGLE", raycast=False)]),
@@ -380,13 +389,14 @@ def ladder_screen():
                          text(T("tournament_ladder_keys"), 17, [0.85, 0.78, 0.9, 1], bold=False, term="tournament_ladder_keys")])
     reset = big_button("Reset", T("tournament_reset"), "tournament_reset", L, "Reset", [130, 44], [30, 40], [0.45, 0.16, 0.12, 1],
                        anchor=(0, 1), font=20, active=False)
-    reset["components"][0] = at([0, 1], [130, 44], [30, -14], [0, 1])
+    reset["components"][0] = at([0, 1], [130, 40], [24, -28], [0, 1])
     ladder = {"type": "TournamentLadder", "fields": {
         "levelTitle": LP + "/Opponent/LevelTitle", "levelDescription": LP + "/Opponent/LevelDescription",
         "opponentName": LP + "/Opponent/Name", "continueText": LP + "/Opponent/Continue/Label",
         "opponentProfileImage": LP + "/Opponent/Portrait/Picture", "scrollRect": LP + "/Ladder",
         "gameLadderTransform": LP + "/Ladder/Viewport/Content", "boundingBoxOfLadder": LP + "/Ladder",
-        "tournamentMenu": ".", "resetButton": LP + "/Reset"}}
+        "tournamentMenu": ".", "resetButton": LP + "/Reset", "opponentHeading": LP + "/Opponent/Heading",
+        "championSprite": "Tournament/Avatars/"}}
     return node("TournamentScreen", [fill(), ladder], [view, info, keys, reset], active=False)
 
 
@@ -411,7 +421,7 @@ def avatar_selection():
         ]))
     large = [node(name, [fill()], [
         node("Halo", [fill(-10), image([1, 0.85, 0.4, 0.16], "CIRCLE", raycast=False)]),
-        node("Picture", [fill(), sprite_image("Tournament/Profiles/" + name)])], active=name == "Miner")
+        node("Picture", [fill(), sprite_image("Tournament/Avatars/" + name)])], active=name == "Miner")
         for name, _ in AVATARS]
     box = framed("Box", at([0.5, 0.5], [860, 600], [0, 0]), [
         heading("Heading", T("tournament_avatar_title"), "tournament_avatar_title", -16, 34),
@@ -419,23 +429,23 @@ def avatar_selection():
             node("LargeProfiles", [fill(14)], large)], color=ROYAL, radius=20),
         node("Title", [at([0, 1], [500, 50], [320, -90], [0, 1]), text("Miner", 40, GOLD, "MIDDLE_LEFT")]),
         node("Description", [at([0, 1], [500, 110], [320, -146], [0, 1]), wrap("", 22, PARCHMENT, "UPPER_LEFT")]),
-        node("Required", [at([0, 1], [500, 50], [320, -266], [0, 1])], [
-            node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-80, 0], [0, 0]),
+        # The count is the row itself, so hiding it (an avatar already open) hides the whole row.
+        node("Required", [at([0, 1], [200, 50], [600, -266], [0, 1]), text("0/3", 28, WHITE, "MIDDLE_LEFT")], [
+            node("Label", [at([0, 0.5], [210, 50], [-280, 0], [0, 0.5]),
                            text(T("tournament_avatar_crowns"), 22, [0.85, 0.78, 0.9, 1], "MIDDLE_LEFT", bold=False,
                                 term="tournament_avatar_crowns")]),
-            node("Count", [at([0, 0.5], [200, 50], [230, 0], [0, 0.5])], [
-                crown("Crown", [54, 38], [0, 0], CROWN_TINTS[2], (0, 0.5)),
-                node("Value", [rect([0, 0], [1, 1], [0, 0.5], [-64, 0], [62, 0]), text("0/3", 28, WHITE, "MIDDLE_LEFT")])])]),
+            crown("Crown", [54, 38], [-62, 0], CROWN_TINTS[2], (0, 0.5))]),
         node("Avatars", [at([0.5, 0], [720, 110], [0, 110], [0.5, 0])], buttons),
         node("Ok", [at([0.5, 0], [220, 62], [110, 24], [0.5, 0]), image(PANEL_EDGE, radius=16),
-                    button([call(A, "LockInAvatar"), call(M, "CloseAvatarSelection")], disabledColor=[0.45, 0.42, 0.4, 0.55])], [
+                    button([call(A, "LockInAvatar"), call(M, "CloseAvatarSelection")], face=AP + "/Ok/Face",
+                           disabledColor=[0.45, 0.42, 0.4, 0.55])], [
             node("Face", [fill(3), image(GREEN, radius=14, raycast=False)]),
             node("Label", [fill(), text(T("tournament_ok"), 28, PARCHMENT, term="tournament_ok")])]),
         big_button("Close", T("tournament_close"), "tournament_close", M, "CloseAvatarSelection", [220, 62], [-130, 55],
                    [0.45, 0.16, 0.12, 1], font=26),
     ], color=ROYAL_DARK, radius=24, comps=[
         {"type": "AvatarSelection", "fields": {
-            "avatars": [AP + "/Avatars/" + n for n, _ in AVATARS], "requiredCrownsText": AP + "/Required/Count/Value",
+            "avatars": [AP + "/Avatars/" + n for n, _ in AVATARS], "requiredCrownsText": AP + "/Required",
             "profileTitle": AP + "/Title", "profileDescription": AP + "/Description", "largeProfiles": AP + "/Large/LargeProfiles",
             "okButton": AP + "/Ok"}}])
     box["children"][-1]["components"][0] = at([0.5, 0], [220, 62], [-130, 24], [0.5, 0])
@@ -464,16 +474,16 @@ def trophy_room():
 # ---- the frame: title, back, gems, total crowns ---------------------------------------------
 
 def frame():
-    title = [node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 1], [0, 80], [3, -21]), text(T("tournament_title"), 60, [0, 0, 0, 0.4])]),
-             node("Title", [rect([0, 1], [1, 1], [0.5, 1], [0, 80], [0, -18]), text(T("tournament_title"), 60, GOLD, term="tournament_title")])]
+    title = [node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 1], [0, 80], [3, -21]), text(T("tournament_title"), 54, [0, 0, 0, 0.4])]),
+             node("Title", [rect([0, 1], [1, 1], [0.5, 1], [0, 80], [0, -18]), text(T("tournament_title"), 54, GOLD, term="tournament_title")])]
     back = big_button("BackButton", "Back", "Back", M, "Back", [180, 56], [0, 0], [0.45, 0.16, 0.12, 1], iconName="CLOSE", font=24)
     back["components"][0] = at([0, 1], [180, 56], [24, -24], [0, 1])
-    top_right = node("TopRightMenu", [at([1, 1], [420, 60], [-24, -24], [1, 1])], [
-        framed("Crowns", at([0, 0.5], [150, 52], [0, 0], [0, 0.5]), [
+    top_right = node("TopRightMenu", [at([1, 1], [380, 60], [-24, -24], [1, 1])], [
+        framed("Crowns", at([0, 0.5], [118, 52], [0, 0], [0, 0.5]), [
             crown("Icon", [48, 34], [8, 0], CROWN_TINTS[2], (0, 0.5)),
             node("Value", [rect([0, 0], [1, 1], [0, 0.5], [-66, 0], [62, 0]), text("0", 26, GOLD, "MIDDLE_LEFT")])],
                radius=14, color=ROYAL_DARK),
-        framed("Gems", at([1, 0.5], [190, 52], [-64, 0], [1, 0.5]), [
+        framed("Gems", at([1, 0.5], [180, 52], [-64, 0], [1, 0.5]), [
             gem("Icon", 34, [10, 0], (0, 0.5)),
             node("Value", [rect([0, 0], [1, 1], [0, 0.5], [-56, 0], [50, 0]), text("0", 26, GOLD, "MIDDLE_LEFT"),
                            {"type": "GemsDisplay"}])], radius=14, color=ROYAL_DARK),
@@ -493,7 +503,7 @@ def main_canvas():
 # ---- the win-or-loss canvas -------------------------------------------------------------------
 
 def win_loss_canvas():
-    profiles = [{"name": n, "profile": "Tournament/Profiles/" + n} for n, _ in AVATARS]
+    profiles = [{"name": n, "profile": "Tournament/Avatars/" + n} for n, _ in AVATARS]
     win = node("WinView", [fill(), {"type": "TournamentWinView", "fields": {
         "difficultText": "WinLossCanvas/WinView/Panel/Difficulty", "avatarText": "WinLossCanvas/WinView/Panel/Avatar",
         "crownTotal": "WinLossCanvas/WinView/Panel/Total"}}], [
@@ -503,7 +513,7 @@ def win_loss_canvas():
                 node("Label", [fill(), text(T("tournament_won"), 40, WHITE, term="tournament_won")])]),
             crown("Crown", [200, 140], [0, 150], CROWN_TINTS[2]),
             framed("Frame", at([0.5, 0.5], [150, 150], [0, 0]), [
-                node("Profile", [fill(6), sprite_image("Tournament/Profiles/Miner"),
+                node("Profile", [fill(6), sprite_image("Tournament/Avatars/Miner"),
                                  {"type": "ProfileDisplay", "fields": {"avatars": profiles, "profile": "WinLossCanvas/WinView/Panel/Frame/Profile"}}])],
                    color=ROYAL, radius=18),
             node("Avatar", [at([0.5, 0.5], [500, 44], [0, -100]), text("Miner", 34, GOLD)]),
@@ -521,14 +531,16 @@ def win_loss_canvas():
             node("Blurb", [at([0.5, 0.5], [560, 90], [0, -10]), wrap(T("tournament_lost_blurb"), 22, PARCHMENT,
                                                                      term="tournament_lost_blurb")]),
             node("Continue", [at([0.5, 0.5], [280, 74], [-150, -130]), image(PANEL_EDGE, radius=16),
-                              button([call(W, "ContinueAfterLosing")], disabledColor=[0.45, 0.42, 0.4, 0.55])], [
+                              button([call(W, "ContinueAfterLosing")], face="WinLossCanvas/LoseView/Panel/Continue/Face",
+                                     disabledColor=[0.45, 0.42, 0.4, 0.55])], [
                 node("Face", [fill(3), image(GREEN, radius=14, raycast=False)]),
                 node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-120, 0], [16, 0]),
                                text(T("tournament_continue_for"), 26, PARCHMENT, "MIDDLE_LEFT", term="tournament_continue_for")]),
                 gem("Gem", 34, [-64, 0], (1, 0.5)),
                 node("Cost", [at([1, 0.5], [54, 40], [-10, 0], [1, 0.5]), text("100", 26, WHITE, "MIDDLE_RIGHT")])]),
             node("GiveUp", [at([0.5, 0.5], [240, 74], [150, -130]), image(PANEL_EDGE, radius=16),
-                            button([call(W, "GiveUp")], disabledColor=[0.45, 0.42, 0.4, 0.55])], [
+                            button([call(W, "GiveUp")], face="WinLossCanvas/LoseView/Panel/GiveUp/Face",
+                                   disabledColor=[0.45, 0.42, 0.4, 0.55])], [
                 node("Face", [fill(3), image([0.45, 0.16, 0.12, 1], radius=14, raycast=False)]),
                 node("Label", [fill(), text(T("tournament_give_up"), 26, PARCHMENT, term="tournament_give_up")])]),
         ], color=ROYAL_DARK, radius=26)], active=False)
@@ -580,6 +592,40 @@ def crown_sprite():
     return {"width": 128, "height": 100, "shapes": shapes}
 
 
+LARGE = 260  # pixels of the avatars' large pictures
+
+
+def large_avatar(name, width=LARGE, height=LARGE):
+    """The avatar's portrait drawn again at a large picture's size, so it stays sharp where
+    the board, the avatar choice and the win screen show it big. A taller picture (the
+    ladder's champion panel) keeps the face's proportions and stands it on the bottom edge,
+    the backdrop filling the room above."""
+    with open(os.path.join(ROOT, "content", "Sprites", "Tournament", "Profiles", name + ".json"), encoding="utf-8") as f:
+        small = json.load(f)
+    k = width / small["width"]
+    dy = height - small["height"] * k
+
+    def scaled(shape):
+        out = dict(shape)
+        for key in ("center", "from", "to"):
+            if key in out:
+                out[key] = [out[key][0] * k, out[key][1] * k + dy]
+        for key in ("radius", "width", "endWidth"):
+            if key in out:
+                out[key] = out[key] * k
+        if "rect" in out:
+            x, y, w, h = out["rect"]
+            out["rect"] = [x * k, y * k + dy, w * k, h * k]
+        if "points" in out:
+            out["points"] = [[x * k, y * k + dy] for x, y in out["points"]]
+        return out
+    shapes = [scaled(sh) for sh in small["shapes"]]
+    # The first shape is the portrait's backdrop: it covers the whole picture.
+    if shapes and shapes[0].get("shape") == "rectangle":
+        shapes[0]["rect"] = [0, 0, width, height]
+    return {"width": width, "height": round(height), "shapes": shapes}
+
+
 def tune(notes, wave, step, volume, attack=0.02, decay=0.3, duration=None, lowpass=None):
     layer = {"wave": wave, "duration": duration or step * 0.9, "notes": notes, "step": step, "attack": attack, "decay": decay,
              "volume": volume}
@@ -610,4 +656,9 @@ if __name__ == "__main__":
     write_texts()
     write_json(scene_path("TournamentScene"), tournament_scene())
     write_json(os.path.join(ROOT, "content", "Sprites", "Tournament", "Crown.json"), crown_sprite())
+    os.makedirs(os.path.join(ROOT, "content", "Sprites", "Tournament", "Avatars"), exist_ok=True)
+    for avatar, _ in AVATARS:
+        write_json(os.path.join(ROOT, "content", "Sprites", "Tournament", "Avatars", avatar + ".json"), large_avatar(avatar))
+        write_json(os.path.join(ROOT, "content", "Sprites", "Tournament", "Avatars", avatar + "Full.json"),
+                   large_avatar(avatar, 200, 280))
     write_json(os.path.join(ROOT, "content", "Sounds", "MusicTournament.json"), music())
