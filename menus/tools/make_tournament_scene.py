@@ -3,7 +3,9 @@
 tournament with its bar and gem skip, the difficulty choice, the board of a tournament in
 progress, the 31-card ladder, the avatar choice with large pictures, the trophy room and the
 win-or-loss canvas), the crown and card sprites (content/Sprites/Tournament), the tournament
-screens' texts (Texts/<language>/TournamentMenu.json) and the arena music. Run after a change:
+screens' texts in English, Russian and Chinese (Simplified) (Texts/<language>/TournamentMenu.json;
+the other languages' tables are kept by hand, so a new term goes into each of them too) and the
+arena music. Run after a change:
     python3 menus/tools/make_tournament_scene.py
 Laid out at 1280 x 720 with the menu scenes' helpers (menus/tools/make_menu_scenes.py)."""
 import importlib.util
