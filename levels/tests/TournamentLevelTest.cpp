@@ -73,8 +73,9 @@ TEST_F(TournamentLevelTest, TheChosenOpponentBringsItsStatueAndArmyAndIsTaken) {
     GameController* gc = h.controller();
     ASSERT_NE(gc->enemyStatue, nullptr);
     EXPECT_EQ(gc->enemyStatue->object().name(), "StatuePro") << "the opponent's statue, not the level's";
-    // The level's 9000 and the opponent's 3000.
-    EXPECT_EQ(battle::BaseLevel::instance->enemyTeam.statueHealth, 12000);
+    // The level's 9000 and the opponent's own (the content's balance may move it, not to 0).
+    ASSERT_NE(p->army.statueHealth, 0);
+    EXPECT_EQ(battle::BaseLevel::instance->enemyTeam.statueHealth, 9000 + p->army.statueHealth);
     EXPECT_EQ(battle::BaseLevel::instance->enemyTeam.buildTargets.size(), p->army.buildTargets.size());
     EXPECT_EQ(gc->level->GetGameType(), battle::GameType::TOURNAMENT);
 
