@@ -9,6 +9,8 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
+  # Thai text.
+  fonts-thai-tlwg-ttf
   xvfb xauth
   # The hostile-input test edits a level copy with it.
   python3

@@ -11,8 +11,10 @@ namespace engine {
 FontSettings FontSettings::Defaults() {
     FontSettings s;
     s.faces.push_back({"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
-    s.faces.push_back({"WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", ""});
+                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", ""});
+    s.faces.push_back({"Loma", "/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf",
+                       "Thai"});
+    s.faces.push_back({"WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "", ""});
     return s;
 }
 
@@ -33,6 +35,12 @@ FontSettings FontSettings::Load(const ContentStore& content) {
         ReadField(f, "name", face.name);
         ReadField(f, "regular", face.regular);
         ReadField(f, "bold", face.bold);
+        ReadField(f, "script", face.script);
+        if (!face.script.empty() && face.script.size() != 4) {
+            LogWarning("render", Cat(file, ".json: font '", face.name, "': script \"", face.script,
+                                     "\" is not a four-letter code; left out"));
+            face.script.clear();
+        }
         for (std::string* path : {&face.regular, &face.bold})
             if (!path->empty() && std::filesystem::path(*path).is_relative())
                 *path = (content.root() / *path).string();

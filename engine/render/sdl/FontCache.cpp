@@ -36,6 +36,10 @@ char32_t NextCodepoint(std::string_view s, size_t& at) {
     return c;
 }
 
+bool IsCombiningMark(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+}
+
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
@@ -83,6 +87,8 @@ TTF_Font* FontCache::Font(int face, int pixelSize, bool bold) {
         return nullptr;
     }
     if (bold && !boldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (!f.script.empty() && TTF_SetFontScriptName(font, f.script.c_str()) != 0)
+        LogWarning("render", Cat("font '", f.name, "' cannot shape script ", f.script, ": ", TTF_GetError()));
     fonts[key] = font;
     return font;
 }

@@ -49,6 +49,9 @@ private:
 
 // Decodes one character at `at` and moves past it; a malformed byte reads as U+FFFD.
 char32_t NextCodepoint(std::string_view utf8, size_t& at);
+// A mark drawn on the letter before it (Thai vowel and tone marks, combining accents): a line
+// never breaks just before one.
+bool IsCombiningMark(char32_t c);
 // Broken lines may start or end at a CJK character without a space.
 bool IsCjk(char32_t c);
 

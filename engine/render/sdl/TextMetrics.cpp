@@ -78,10 +78,13 @@ std::vector<std::string> TextMetrics::Wrap(std::string_view utf8, float pixelSiz
     for (std::string_view paragraph : SplitLines(utf8)) {
         size_t lineStart = 0;
         size_t lastBreak = std::string_view::npos; // a line may end before this byte
+        size_t letterStart = 0; // where the letter the next marks sit on starts
         size_t at = 0;
         while (at < paragraph.size()) {
             size_t charStart = at;
             char32_t c = NextCodepoint(paragraph, at);
+            const bool mark = IsCombiningMark(c);
+            if (!mark) letterStart = charStart;
             if (c == U' ') {
                 lastBreak = charStart;
                 continue; // trailing spaces never push a line over
@@ -92,7 +95,12 @@ std::vector<std::string> TextMetrics::Wrap(std::string_view utf8, float pixelSiz
                 if (IsCjk(c)) lastBreak = at;
                 continue;
             }
-            size_t cut = lastBreak != std::string_view::npos && lastBreak > lineStart ? lastBreak : charStart;
+            // Without a space to break at (a long word, or Thai, written without spaces between
+            // words) the line breaks between letters, keeping each letter with its marks.
+            size_t cut = lastBreak != std::string_view::npos && lastBreak > lineStart ? lastBreak
+                         : mark && letterStart > lineStart                           ? letterStart
+                                                                                     : charStart;
+            if (mark && cut == charStart) continue; // a lone letter with its marks is wider than the line
             out.emplace_back(TrimSpaces(paragraph.substr(lineStart, cut - lineStart)));
             lineStart = cut;
             while (lineStart < paragraph.size() && paragraph[lineStart] == ' ') ++lineStart;

@@ -1,4 +1,5 @@
 #include "engine/render/TextMetrics.h"
+#include "engine/render/sdl/FontCache.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,23 @@ TEST(TextMetricsTest, BreaksCjkWithoutSpacesAndOverlongWordsBetweenCharacters) {
     EXPECT_EQ(metrics.Wrap("one\n\ntwo", 24.0f, 1000.0f), (std::vector<std::string>{"one", "", "two"}));
 }
 
+// Thai is written without spaces between words: a line breaks between letters, never between a
+// letter and the vowel or tone marks drawn on it.
+TEST(TextMetricsTest, ThaiBreaksBetweenLettersKeepingTheirMarks) {
+    TextMetrics metrics;
+    const std::string text = "ทำลายรูปปั้นของศัตรูที่อยู่ทางขวาและรักษารูปปั้นของเจ้าไว้";
+    std::vector<std::string> lines = metrics.Wrap(text, 20.0f, 120.0f);
+    ASSERT_GT(lines.size(), 2u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        size_t at = 0;
+        EXPECT_FALSE(IsCombiningMark(NextCodepoint(line, at))) << "a line starts with a mark";
+        joined += line;
+    }
+    EXPECT_EQ(joined, text);
+}
+
 TEST(TextMetricsTest, EveryScriptHasGlyphsAndWidth) {
     TextMetrics metrics;
     struct Case {
@@ -47,7 +65,9 @@ TEST(TextMetricsTest, EveryScriptHasGlyphsAndWidth) {
                           {"Greek", "Πόλεμος αγαλμάτων"},
                           {"Chinese", "雕像战争"},
                           {"Japanese", "像の戦争"},
-                          {"Korean", "조각상 전쟁"}};
+                          {"Korean", "조각상 전쟁"},
+                          {"Thai", "สงครามรูปปั้น"},
+                          {"Vietnamese", "Chiến tranh tượng đá"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         EXPECT_TRUE(metrics.AllGlyphsProvided(c.text));
@@ -62,7 +82,7 @@ TEST(TextMetricsTest, EveryScriptHasGlyphsAndWidth) {
 
 TEST(TextMetricsTest, MissingFontsFallBackToAnEstimate) {
     FontSettings none;
-    none.faces.push_back({"Nowhere", "/nonexistent/font.ttf", ""});
+    none.faces.push_back({"Nowhere", "/nonexistent/font.ttf", "", ""});
     TextMetrics metrics(none);
     EXPECT_FALSE(metrics.FontsAvailable());
     EXPECT_GT(metrics.LineWidth("abc", 10.0f), 0.0f);
