@@ -83,7 +83,7 @@ TEST(ContentCheckTest, EveryTranslatedLanguageIsOffered) {
         "French",  "German",               "Greek",                 "Indonesian", "Italian",
         "Japanese", "Korean",              "Polish",                "Portuguese (Brazil)", "Romanian",
         "Russian", "Spanish",              "Swedish",               "Turkish",  "Ukrainian",
-        "Vietnamese",
+        "Thai",    "Vietnamese",
     };
     for (const char* language : TRANSLATED) EXPECT_TRUE(texts.IsOffered(language)) << language;
 }

@@ -121,6 +121,7 @@ TEST(Localization, DeviceLanguageMapsToTheGamesLanguage) {
         {nullptr, "ru_RU.UTF-8", "Russian", "Russian"},
         {nullptr, "de_DE@euro", "German", "German"},
         {nullptr, "th_TH.UTF-8", "Thai", "Thai"},
+        {nullptr, "ar_EG.UTF-8", "Arabic", "Arabic"},
         {nullptr, "C.UTF-8", "Unknown", nullptr},
         {nullptr, "POSIX", "Unknown", nullptr},
         {nullptr, nullptr, "Unknown", nullptr},
@@ -136,9 +137,9 @@ TEST(Localization, DeviceLanguageMapsToTheGamesLanguage) {
         const std::string game = c.listed && Game().IsOffered(c.listed) ? c.listed : "English";
         EXPECT_EQ(Game().LanguageForDevice(system), game);
     }
-    // The three tables every change keeps whole are always offered, Thai (no font yet) never.
+    // The three tables every change keeps whole are always offered, Arabic (no table yet) never.
     for (const char* name : {"English", "Russian", "Chinese (Simplified)"}) EXPECT_TRUE(Game().IsOffered(name)) << name;
-    EXPECT_FALSE(Game().IsOffered("Thai"));
+    EXPECT_FALSE(Game().IsOffered("Arabic"));
 }
 
 TEST(Localization, OnlyCompleteDrawableTablesAreOffered) {
