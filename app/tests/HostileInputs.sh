@@ -129,7 +129,7 @@ done
 # --- languages the game cannot show ------------------------------------------------------------
 # A listed language without a whole table, or a name in the wrong case, is refused like a bad
 # flag before anything runs.
-for language in Thai russian Klingon; do
+for language in Arabic russian Klingon; do
   r=0
   HOME="$home" XDG_DATA_HOME="$home/.local/share" \
     run "language-$language" 2 "^statuewars: --language: no language \"$language\" to play in \(offered: .*English.*\)$" \
