@@ -182,14 +182,14 @@ def timer_screen():
     ], color=[0.08, 0.06, 0.1, 1], radius=12)
     # Below where the difficulty cards stand once the wait is skipped, so a second click of
     # the same press does not start a tournament.
-    skip = node("Skip", [at([0.5, 0.5], [300, 66], [0, -172]), image(PANEL_EDGE, radius=16),
+    skip = node("Skip", [at([0.5, 0.5], [360, 66], [0, -172]), image(PANEL_EDGE, radius=16),
                          button([call(M, "SkipTimer")], face="MainCanvas/TimerScreen/WaitBoard/Skip/Face",
                                 disabledColor=[0.45, 0.42, 0.4, 0.55])], [
         node("Face", [fill(3), image(GREEN, radius=14, raycast=False)]),
-        node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-130, 0], [18, 0]), text(T("tournament_skip"), 26, PARCHMENT, "MIDDLE_LEFT",
+        node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-150, 0], [18, 0]), text(T("tournament_skip"), 24, PARCHMENT, "MIDDLE_LEFT",
                                                                                term="tournament_skip")]),
-        gem("Gem", 34, [-70, 0], (1, 0.5)),
-        node("Cost", [at([1, 0.5], [56, 40], [-12, 0], [1, 0.5]), text("180", 26, WHITE, "MIDDLE_RIGHT")]),
+        gem("Gem", 34, [-72, 0], (1, 0.5)),
+        node("Cost", [at([1, 0.5], [58, 40], [-12, 0], [1, 0.5]), text("180", 26, WHITE, "MIDDLE_RIGHT")]),
     ])
     wait = node("WaitBoard", [fill()], [
         heading("NextIn", T("tournament_next_in"), "tournament_next_in", -40, 30, PARCHMENT),
@@ -212,7 +212,7 @@ def timer_screen():
 def difficulty_card(i, label, blurb, color):
     kids = [node("Face", [fill(4), image(DARK, radius=18, raycast=False)]),
             node("Band", [rect([0, 1], [1, 1], [0.5, 1], [-8, 62], [0, -4]), image(color, radius=16, raycast=False)]),
-            node("Label", [rect([0, 1], [1, 1], [0.5, 1], [0, 50], [0, -10]), text(label, 30, WHITE, term=label)]),
+            node("Label", [rect([0, 1], [1, 1], [0.5, 1], [-12, 50], [0, -10]), text(label, 26, WHITE, term=label)]),
             crown("Crown", [100, 70], [0, 22], CROWN_TINTS[i]),
             node("Blurb", [rect([0, 0], [1, 0], [0.5, 0], [-28, 80], [0, 12]), wrap(T(blurb), 17, PARCHMENT, term=blurb)])]
     return node(label, [at([0.5, 0.5], [190, 250], [(i - 1) * 205, -22]), image(PANEL_EDGE, radius=20),
@@ -476,7 +476,7 @@ def trophy_room():
 # ---- the frame: title, back, gems, total crowns ---------------------------------------------
 
 def frame():
-    title = [node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 1], [0, 80], [3, -21]), text(T("tournament_title"), 54, [0, 0, 0, 0.4])]),
+    title = [node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 1], [0, 80], [3, -21]), text(T("tournament_title"), 54, [0, 0, 0, 0.4], term="tournament_title")]),
              node("Title", [rect([0, 1], [1, 1], [0.5, 1], [0, 80], [0, -18]), text(T("tournament_title"), 54, GOLD, term="tournament_title")])]
     back = big_button("BackButton", "Back", "Back", M, "Back", [180, 56], [0, 0], [0.45, 0.16, 0.12, 1], iconName="CLOSE", font=24)
     back["components"][0] = at([0, 1], [180, 56], [24, -24], [0, 1])
