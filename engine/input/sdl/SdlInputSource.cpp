@@ -137,10 +137,8 @@ void SdlInputSource::Poll(Engine& engine, std::vector<InputEvent>& out) {
         case SDL_KEYUP:
             if (ev.key.repeat) continue; // held keys report once
             e.type = ev.type == SDL_KEYDOWN ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP;
-            e.key = KeyFromSdl(ev.key.keysym.sym);
-            // Alt+Enter is the desktop's other fullscreen key: the game hears it as F11 (and
-            // not as an Enter that would press the focused menu's default button).
-            if (e.key == Key::ENTER && (ev.key.keysym.mod & KMOD_ALT) != 0) e.key = Key::F11;
+            e.key = fullscreenChord.Heard(KeyFromSdl(ev.key.keysym.sym), ev.type == SDL_KEYDOWN,
+                                          (ev.key.keysym.mod & KMOD_ALT) != 0);
             if (e.key == Key::NONE) continue;
             break;
         case SDL_MOUSEMOTION:

@@ -3,6 +3,7 @@
 // sound device never poll events themselves. Mouse coordinates arrive already in the
 // renderer's logical 1280 x 720 space (SDL_RenderSetLogicalSize maps them); finger
 // positions arrive as fractions of the window and are mapped the same way here.
+#include "engine/input/FullscreenChord.h"
 #include "engine/input/InputSource.h"
 
 #include <cstdint>
@@ -27,6 +28,7 @@ private:
     bool initialised = false;
     // SDL's finger ids are large and reused; the game sees small numbers from 1.
     std::map<std::int64_t, int> fingerNumbers;
+    FullscreenChord fullscreenChord;
 };
 
 } // namespace engine

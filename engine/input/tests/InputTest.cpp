@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/base/Log.h"
+#include "engine/input/FullscreenChord.h"
 #include "engine/input/null/ScriptedInputSource.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,57 @@ TEST(Keys, DownHeldUpPerFrame) {
         EXPECT_EQ(rig.input->anyKey(), s.held);
         EXPECT_FALSE(rig.input->GetKey(Key::H));
     }
+}
+
+TEST(Keys, AltEnterIsHeardAsF11UntilEnterIsLetGo) {
+    struct Event {
+        Key key;
+        bool down, alt;
+        Key heard;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+    };
+    const Case cases[] = {
+        {"Enter let go before Alt",
+         {{Key::ENTER, true, true, Key::F11}, {Key::ENTER, false, true, Key::F11}}},
+        {"Alt let go before Enter",
+         {{Key::ENTER, true, true, Key::F11}, {Key::ENTER, false, false, Key::F11}}},
+        {"plain Enter", {{Key::ENTER, true, false, Key::ENTER}, {Key::ENTER, false, false, Key::ENTER}}},
+        {"Enter pressed, then Alt, then Enter let go",
+         {{Key::ENTER, true, false, Key::ENTER}, {Key::ENTER, false, true, Key::ENTER}}},
+        {"Alt+Enter twice, Alt let go first each time",
+         {{Key::ENTER, true, true, Key::F11},
+          {Key::ENTER, false, false, Key::F11},
+          {Key::ENTER, true, true, Key::F11},
+          {Key::ENTER, false, false, Key::F11},
+          {Key::ENTER, true, false, Key::ENTER},
+          {Key::ENTER, false, false, Key::ENTER}}},
+        {"other keys pass", {{Key::G, true, true, Key::G}, {Key::F11, false, false, Key::F11}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FullscreenChord chord;
+        for (const Event& e : c.events) EXPECT_EQ(chord.Heard(e.key, e.down, e.alt), e.heard);
+    }
+}
+
+// The heard F11 is pressed and released as a whole, so a second Alt+Enter toggles again.
+TEST(Keys, SecondAltEnterIsANewF11Press) {
+    Rig rig;
+    FullscreenChord chord;
+    int presses = 0;
+    for (int round = 0; round < 2; ++round) {
+        rig.script->KeyDown(chord.Heard(Key::ENTER, true, true));
+        rig.Frame();
+        presses += rig.input->GetKeyDown(Key::F11) ? 1 : 0;
+        rig.script->KeyUp(chord.Heard(Key::ENTER, false, false)); // Alt was let go first
+        rig.Frame();
+        EXPECT_FALSE(rig.input->GetKey(Key::F11));
+        EXPECT_FALSE(rig.input->GetKey(Key::ENTER));
+    }
+    EXPECT_EQ(presses, 2);
 }
 
 TEST(ScriptedInput, EventsForAFrameArriveInThatFrame) {
