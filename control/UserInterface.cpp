@@ -310,8 +310,10 @@ void UserInterface::HandleDebugKeys() {
         return;
     }
     using engine::Key;
+    // A press counts in the frame it went down even when the key is already up again by
+    // then: a scripted tap (xdotool) sends both inside one frame.
     auto held = [&](Key k) {
-        if (!input->GetKey(k)) return false;
+        if (!input->GetKeyDown(k) && !input->GetKey(k)) return false;
         debugKeyLatch = true;
         return true;
     };

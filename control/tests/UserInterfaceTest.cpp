@@ -201,6 +201,23 @@ TEST_F(UserInterfaceTest, TestKeysWorkOnlyInDeveloperRuns) {
     }
 }
 
+// A scripted tap (xdotool's "key n") goes down and up between two frames: it still counts.
+TEST_F(UserInterfaceTest, ATestKeyTappedInsideOneFrameCounts) {
+    UserInterface::developerShortcuts = true;
+    int gold = h.player().gold;
+    long f = h.Frame();
+    h.script->KeyDown(engine::Key::G, f + 1);
+    h.script->KeyUp(engine::Key::G, f + 1);
+    h.Frames(3);
+    EXPECT_EQ(h.player().gold - gold, 500);
+    h.script->KeyDown(engine::Key::N, h.Frame() + 1);
+    h.script->KeyUp(engine::Key::N, h.Frame() + 1);
+    h.Frames(2);
+    ASSERT_NE(h.controller()->winningTeam, nullptr);
+    EXPECT_EQ(h.controller()->winningTeam, h.controller()->friendlyTeam.get()) << "N wins";
+    UserInterface::developerShortcuts = false;
+}
+
 } // namespace
 } // namespace control::testing
 
