@@ -11,10 +11,12 @@ namespace engine {
 FontSettings FontSettings::Defaults() {
     FontSettings s;
     s.faces.push_back({"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", ""});
+                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "", false});
     s.faces.push_back({"Loma", "/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf",
-                       "Thai"});
-    s.faces.push_back({"WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "", ""});
+                       "Thai", false});
+    s.faces.push_back({"DejaVu Sans Arabic", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "Arab", true});
+    s.faces.push_back({"WenQuanYi Micro Hei", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "", "", false});
     return s;
 }
 
@@ -36,6 +38,9 @@ FontSettings FontSettings::Load(const ContentStore& content) {
         ReadField(f, "regular", face.regular);
         ReadField(f, "bold", face.bold);
         ReadField(f, "script", face.script);
+        std::string direction;
+        ReadField(f, "direction", direction);
+        face.rightToLeft = direction == "rtl";
         if (!face.script.empty() && face.script.size() != 4) {
             LogWarning("render", Cat(file, ".json: font '", face.name, "': script \"", face.script,
                                      "\" is not a four-letter code; left out"));

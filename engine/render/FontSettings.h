@@ -6,7 +6,8 @@
 // list goes from the main font to the fallbacks (CJK last). A relative path is taken from the
 // content folder. A missing "bold" makes the regular face bold by synthesis. "script" (an ISO
 // 15924 code) tells the shaper which script the face's text is in, so marks that sit above or
-// below a letter (Thai) are placed on it.
+// below a letter (Thai) are placed on it, and letters join in their forms (Arabic). A face with
+// a script draws that script's characters even when a face above it has their glyphs.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct FontFace {
     std::string regular;
     std::string bold;
     std::string script;
+    // "direction": "rtl" — the face's script is written right to left (Arabic).
+    bool rightToLeft = false;
 };
 
 struct FontSettings {

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace engine {
@@ -34,6 +35,22 @@ char32_t NextCodepoint(std::string_view s, size_t& at) {
     }
     at += static_cast<size_t>(extra) + 1;
     return c;
+}
+
+std::string_view ScriptOf(char32_t c) {
+    if (c >= 0x0E00 && c <= 0x0E7F) return "Thai";
+    if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) ||
+        (c >= 0xFE70 && c <= 0xFEFF))
+        return "Arab";
+    return {};
+}
+
+bool RightToLeft(std::string_view line) {
+    // Any Arabic letter makes the line right to left: the game's Arabic texts embed key names
+    // and numbers ("Esc: ...") that must not turn the line around.
+    for (size_t at = 0; at < line.size();)
+        if (ScriptOf(NextCodepoint(line, at)) == "Arab") return true;
+    return false;
 }
 
 bool IsCombiningMark(char32_t c) {
@@ -89,6 +106,8 @@ TTF_Font* FontCache::Font(int face, int pixelSize, bool bold) {
     if (bold && !boldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (!f.script.empty() && TTF_SetFontScriptName(font, f.script.c_str()) != 0)
         LogWarning("render", Cat("font '", f.name, "' cannot shape script ", f.script, ": ", TTF_GetError()));
+    if (f.rightToLeft && TTF_SetFontDirection(font, TTF_DIRECTION_RTL) != 0)
+        LogWarning("render", Cat("font '", f.name, "' cannot lay out right to left: ", TTF_GetError()));
     fonts[key] = font;
     return font;
 }
@@ -99,10 +118,14 @@ int FontCache::FaceFor(char32_t character) {
     auto it = faceOfCharacter.find(character);
     if (it != faceOfCharacter.end()) return it->second;
     int chosen = -1;
-    for (int face = 0; face < FaceCount() && chosen < 0; ++face) {
-        TTF_Font* font = Font(face, PROBE_SIZE, false);
-        if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(character))) chosen = face;
-    }
+    // A face made for the character's script first, then the first face that has the glyph.
+    const std::string_view script = ScriptOf(character);
+    for (int pass = script.empty() ? 1 : 0; pass < 2 && chosen < 0; ++pass)
+        for (int face = 0; face < FaceCount() && chosen < 0; ++face) {
+            if (pass == 0 && settings.faces[static_cast<size_t>(face)].script != script) continue;
+            TTF_Font* font = Font(face, PROBE_SIZE, false);
+            if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(character))) chosen = face;
+        }
     faceOfCharacter[character] = chosen;
     return chosen;
 }
@@ -114,8 +137,11 @@ std::vector<TextRun> FontCache::Runs(std::string_view utf8) {
         size_t start = at;
         char32_t c = NextCodepoint(utf8, at);
         int face = FaceFor(c);
-        // Spaces and characters no face has stay with the run they are in.
-        if (face < 0 || c == U' ') face = runs.empty() ? std::max(face, 0) : runs.back().face;
+        // Spaces and characters no face has stay with the run they are in, and so does
+        // punctuation inside right-to-left text, which reads in that text's direction.
+        const bool neutral = (c < 0x80 && std::ispunct(static_cast<int>(c))) || c == 0x00AB || c == 0x00BB || c == 0x00B7;
+        if (face < 0 || c == U' ' || (neutral && !runs.empty() && RightToLeftFace(runs.back().face)))
+            face = runs.empty() ? std::max(face, 0) : runs.back().face;
         if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
         runs.back().utf8.append(utf8.substr(start, at - start));
     }

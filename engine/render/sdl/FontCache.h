@@ -36,6 +36,9 @@ public:
     // Splits a line into runs of one face each (characters no face has go to the first face).
     std::vector<TextRun> Runs(std::string_view utf8);
     int FaceCount() const { return static_cast<int>(settings.faces.size()); }
+    bool RightToLeftFace(int face) const {
+        return face >= 0 && face < FaceCount() && settings.faces[static_cast<size_t>(face)].rightToLeft;
+    }
 
     static int PixelSize(float size);
 
@@ -52,6 +55,11 @@ char32_t NextCodepoint(std::string_view utf8, size_t& at);
 // A mark drawn on the letter before it (Thai vowel and tone marks, combining accents): a line
 // never breaks just before one.
 bool IsCombiningMark(char32_t c);
+// The ISO 15924 code of the scripts a face may be set for ("Thai", "Arab"); empty for the rest.
+std::string_view ScriptOf(char32_t c);
+// The line reads right to left: it has Arabic letters. Its runs are then placed from right to
+// left (each run is laid out in its own direction by the shaper) and its alignment mirrors.
+bool RightToLeft(std::string_view line);
 // Broken lines may start or end at a CJK character without a space.
 bool IsCjk(char32_t c);
 

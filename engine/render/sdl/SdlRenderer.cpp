@@ -475,7 +475,21 @@ const SdlRenderer::CachedText* SdlRenderer::TextTexture(const std::string& line,
     };
     std::vector<Piece> pieces;
     int ascent = 0, width = 0, height = 0;
-    for (const TextRun& run : fonts.Runs(line)) {
+    std::vector<TextRun> runs = fonts.Runs(line);
+    if (RightToLeft(line)) {
+        // Right to left: the runs go from the right, and a left-to-right run's trailing spaces
+        // and punctuation ("Esc: "), which read after it, move to its left side, mirrored.
+        std::reverse(runs.begin(), runs.end());
+        for (TextRun& run : runs) {
+            if (fonts.RightToLeftFace(run.face)) continue;
+            size_t kept = run.utf8.find_last_not_of(" .,:;!?");
+            if (kept == std::string::npos || kept + 1 == run.utf8.size()) continue;
+            std::string tail = run.utf8.substr(kept + 1);
+            std::reverse(tail.begin(), tail.end());
+            run.utf8 = tail + run.utf8.substr(0, kept + 1);
+        }
+    }
+    for (const TextRun& run : runs) {
         TTF_Font* font = fonts.Font(run.face, size, bold);
         if (!font) continue;
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
@@ -524,13 +538,17 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CameraView* view) {
     if (c.valign == TextVAlign::MIDDLE) y += 0.5f * (box.y - total);
     if (c.valign == TextVAlign::BOTTOM) y += box.y - total;
     ApplyClip(c);
+    // A right-to-left text mirrors its alignment: it starts at the right edge of its box.
+    TextAlign align = c.align;
+    if (align != TextAlign::CENTER && RightToLeft(c.text))
+        align = align == TextAlign::LEFT ? TextAlign::RIGHT : TextAlign::LEFT;
     for (const std::string& line : lines) {
         const CachedText* t = line.empty() ? nullptr : TextTexture(line, pixelSize, c.bold);
         if (t && t->texture) {
             float w = metrics->LineWidth(line, pixelSize, c.bold);
             float x = topLeft.x;
-            if (c.align == TextAlign::CENTER) x += 0.5f * (box.x - w);
-            if (c.align == TextAlign::RIGHT) x += box.x - w;
+            if (align == TextAlign::CENTER) x += 0.5f * (box.x - w);
+            if (align == TextAlign::RIGHT) x += box.x - w;
             x = std::round(x);
             float top = std::round(y);
             float wt = static_cast<float>(t->width), ht = static_cast<float>(t->height);

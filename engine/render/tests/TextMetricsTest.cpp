@@ -54,6 +54,21 @@ TEST(TextMetricsTest, ThaiBreaksBetweenLettersKeepingTheirMarks) {
     EXPECT_EQ(joined, text);
 }
 
+// Arabic lines, with the key names and numbers they embed, read right to left; the others do not.
+TEST(TextMetricsTest, LinesWithArabicReadRightToLeft) {
+    const struct {
+        const char* line;
+        bool rightToLeft;
+    } cases[] = {{"Esc: إغلاق", true}, {"15 ثانية حتى الغروب", true}, {"Esc: close", false}, {"← →: 1-8", false},
+                 {"Война статуй", false}, {"สงครามรูปปั้น", false}};
+    for (const auto& c : cases) EXPECT_EQ(RightToLeft(c.line), c.rightToLeft) << c.line;
+    FontCache fonts(FontSettings::Defaults());
+    const std::vector<TextRun> runs = fonts.Runs("Esc: إغلاق.");
+    ASSERT_EQ(runs.size(), 2u) << "the full stop after Arabic stays in the Arabic run";
+    EXPECT_TRUE(fonts.RightToLeftFace(runs[1].face));
+    EXPECT_FALSE(fonts.RightToLeftFace(runs[0].face));
+}
+
 TEST(TextMetricsTest, EveryScriptHasGlyphsAndWidth) {
     TextMetrics metrics;
     struct Case {
@@ -67,6 +82,7 @@ TEST(TextMetricsTest, EveryScriptHasGlyphsAndWidth) {
                           {"Japanese", "像の戦争"},
                           {"Korean", "조각상 전쟁"},
                           {"Thai", "สงครามรูปปั้น"},
+                          {"Arabic", "حرب التماثيل"},
                           {"Vietnamese", "Chiến tranh tượng đá"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -82,7 +98,7 @@ TEST(TextMetricsTest, EveryScriptHasGlyphsAndWidth) {
 
 TEST(TextMetricsTest, MissingFontsFallBackToAnEstimate) {
     FontSettings none;
-    none.faces.push_back({"Nowhere", "/nonexistent/font.ttf", "", ""});
+    none.faces.push_back({"Nowhere", "/nonexistent/font.ttf", "", "", false});
     TextMetrics metrics(none);
     EXPECT_FALSE(metrics.FontsAvailable());
     EXPECT_GT(metrics.LineWidth("abc", 10.0f), 0.0f);
