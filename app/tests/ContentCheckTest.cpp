@@ -79,7 +79,7 @@ TEST(ContentCheckTest, EveryTranslatedLanguageIsOffered) {
     engine::Localization texts(content);
     texts.SetScriptCheck([metrics](std::string_view text) { return metrics->AllGlyphsProvided(text); });
     const char* const TRANSLATED[] = {
-        "English", "Chinese (Simplified)", "Chinese (Traditional)", "Czech",    "Dutch",
+        "English", "Arabic", "Chinese (Simplified)", "Chinese (Traditional)", "Czech",    "Dutch",
         "French",  "German",               "Greek",                 "Indonesian", "Italian",
         "Japanese", "Korean",              "Polish",                "Portuguese (Brazil)", "Romanian",
         "Russian", "Spanish",              "Swedish",               "Turkish",  "Ukrainian",

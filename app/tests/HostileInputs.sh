@@ -127,9 +127,9 @@ for flag in --data-dir --scene --level --content-dir --screenshot; do
 done
 
 # --- languages the game cannot show ------------------------------------------------------------
-# A listed language without a whole table, or a name in the wrong case, is refused like a bad
-# flag before anything runs.
-for language in Arabic russian Klingon; do
+# A name in the wrong case, or one not listed, is refused like a bad flag before anything runs
+# (a listed language without a whole table is refused the same way: the language tests cover it).
+for language in russian Klingon; do
   r=0
   HOME="$home" XDG_DATA_HOME="$home/.local/share" \
     run "language-$language" 2 "^statuewars: --language: no language \"$language\" to play in \(offered: .*English.*\)$" \

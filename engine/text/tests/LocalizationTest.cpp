@@ -38,7 +38,7 @@ TEST(Localization, TermLookupAndMissingTermsReadEmpty) {
         {"Chinese (Simplified)", "Hard", "困难"},
         {"Russian", "No such term", ""},
         {"Greek", "Hard", "Δύσκολο"},
-        {"Arabic", "Hard", ""}, // listed, no table yet: the caller's fallback applies
+        {"Arabic", "Hard", "صعب"},
         {"Klingon", "Hard", ""},
     };
     for (const Case& c : cases) {
@@ -137,9 +137,9 @@ TEST(Localization, DeviceLanguageMapsToTheGamesLanguage) {
         const std::string game = c.listed && Game().IsOffered(c.listed) ? c.listed : "English";
         EXPECT_EQ(Game().LanguageForDevice(system), game);
     }
-    // The three tables every change keeps whole are always offered, Arabic (no table yet) never.
-    for (const char* name : {"English", "Russian", "Chinese (Simplified)"}) EXPECT_TRUE(Game().IsOffered(name)) << name;
-    EXPECT_FALSE(Game().IsOffered("Arabic"));
+    // Every listed language has its whole table now, Arabic and Thai included.
+    for (const char* name : {"English", "Russian", "Chinese (Simplified)", "Arabic", "Thai"})
+        EXPECT_TRUE(Game().IsOffered(name)) << name;
 }
 
 TEST(Localization, OnlyCompleteDrawableTablesAreOffered) {
