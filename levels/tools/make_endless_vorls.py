@@ -99,7 +99,11 @@ def dead_wood():
     hills = read("Prefab/Battlefield/Hills.json")
     out = copy.deepcopy(hills)
     out["name"] = "DeadWood"
+    # The far hills sit lower than by day: their peaks would otherwise hide the moon, which
+    # hangs below the top bar of buttons.
     for child in out.get("children", []):
+        if child["name"] == "Hills0":
+            child["position"] = [child["position"][0], round(child["position"][1] - 0.8, 2), child["position"][2]]
         for c in child.get("components", []):
             if c["type"] == "ShapeRenderer":
                 col = c["fields"]["color"]
