@@ -193,7 +193,9 @@ void EndlessVorls::Update() {
         RunPendingSpawns();
         steps.Tick(*this);
     } else if (gc && gc->winningTeam == gc->friendlyTeam.get()) {
-        steps.Tick(*this); // the sunrise plays on after the won night
+        // The sunrise plays on after the won night, on its own clock.
+        stepTime += engine().time().deltaTime;
+        steps.Tick(*this);
     }
     BaseLevel::Update();
     if (developerKeys) DeveloperKeys();

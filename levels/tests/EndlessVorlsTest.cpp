@@ -167,6 +167,20 @@ TEST_F(EndlessVorlsTest, AWonNightStoresTheLivingAndRefundsTheQueueAsCharged) {
     EXPECT_EQ(D::CurrentDay(), 1) << "one night is stored once";
 }
 
+// The steps clock stopped with the battle decided, so after a won night the sun never left the
+// hills and the dawn's light never came.
+TEST_F(EndlessVorlsTest, AWonNightEndsInASunriseThatClimbsOverTheHills) {
+    EndlessVorls& level = Night();
+    level.stepTime = level.nightTime + 1.0f;
+    ASSERT_TRUE(h.RunUntil([&] { return level.StepName() == "StateSunrise"; }, 5.0f));
+    ASSERT_NE(level.sun, nullptr);
+    EXPECT_TRUE(h.RunUntil([&] { return level.stepTime >= EndlessVorls::SUNRISE_SECONDS - 0.01f; }, EndlessVorls::SUNRISE_SECONDS + 1.0f))
+        << "the sunrise stood at " << level.stepTime << " s";
+    engine::Vec3 p = level.sun->transform().localPosition;
+    EXPECT_NEAR(p.x, level.sunPositionEnd.x, 1e-3f);
+    EXPECT_NEAR(p.y, level.sunPositionEnd.y, 0.05f);
+}
+
 // A stored loss at or above a unit's maximum used to respawn it with no health, never killed.
 TEST_F(EndlessVorlsTest, SurvivorsComeBackWoundedButAlive) {
     D::SetCurrentDay(2);
