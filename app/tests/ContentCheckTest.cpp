@@ -32,9 +32,7 @@ struct KnownGap {
     const char* why;
 };
 const KnownGap KNOWN_GAPS[] = {
-    {"no scene \"SagaScene\"", "the saga menu is not built yet"},
     {"no scene \"EndlessVorlsPlay\"", "the survival save-and-quit screen is not built yet"},
-    {"no effect \"Lightning\"", "the survival night's lightning flash is not authored yet"},
     {"Pikovar.shiledUpgrades: no attachment", "read by the spearman but never worn: the skins dress him"},
     {"Pikovar.helmetUpgrades: no attachment", "read by the spearman but never worn: the skins dress him"},
     {"Pikovar.spearUpgrades: no attachment", "read by the spearman but never worn: the skins dress him"},
