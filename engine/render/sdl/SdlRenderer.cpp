@@ -8,6 +8,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/render/sdl/FontCache.h"
+#include "engine/render/sdl/WindowGeometry.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -217,15 +218,61 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererSettings& sett
 
 bool SdlRenderer::SetFullscreen(bool on) {
     if (!window) return false;
+    if (!on && ownFullscreen) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowedRect[2], windowedRect[3]);
+        SDL_SetWindowPosition(window, windowedRect[0], windowedRect[1]);
+        ownFullscreen = false;
+        return true;
+    }
+    if (on && IsFullscreen()) return true;
+    if (on) {
+        SDL_GetWindowPosition(window, &windowedRect[0], &windowedRect[1]);
+        SDL_GetWindowSize(window, &windowedRect[2], &windowedRect[3]);
+    }
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         LogWarning("render", Cat("fullscreen could not be ", on ? "entered: " : "left: ", SDL_GetError()));
         return false;
     }
+    if (on && !WindowTookSdlSize()) {
+        // Nobody made the window fill the desktop (no window manager), yet SDL lays the
+        // picture out for the display's size: it would be drawn shifted and cut off. Back to
+        // the window SDL and the screen agree on, and then the window itself is made to
+        // cover the display, which a bare window system does at once.
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_Rect bounds{0, 0, 0, 0};
+        const int display = SDL_GetWindowDisplayIndex(window);
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+            LogWarning("render", Cat("fullscreen could not be entered: ", SDL_GetError()));
+            return false;
+        }
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        ownFullscreen = true;
+        if (!WindowTookSdlSize()) LogWarning("render", "the window system did not give the window the display's size");
+    }
     return true;
 }
 
+bool SdlRenderer::WindowTookSdlSize() const {
+    // A window manager takes a moment to resize the window; give it a few frames' time.
+    constexpr Uint32 PATIENCE_MS = 300;
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        SDL_PumpEvents();
+        int wanted[2] = {0, 0}, real[2] = {0, 0};
+        SDL_GetWindowSize(window, &wanted[0], &wanted[1]);
+        if (!WindowSizeOnScreen(window, real[0], real[1])) return true; // the window system cannot say
+        if (real[0] == wanted[0] && real[1] == wanted[1]) return true;
+        if (SDL_GetTicks() - start >= PATIENCE_MS) return false;
+        SDL_Delay(10);
+    }
+}
+
 bool SdlRenderer::IsFullscreen() const {
-    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return window && (ownFullscreen || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                           SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 SdlRenderer::~SdlRenderer() {

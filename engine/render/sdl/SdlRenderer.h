@@ -75,6 +75,9 @@ private:
     // onScreen: the target is the reference screen, so shapes wholly outside it are skipped.
     // The window's shape differs from the reference screen's, so black bars frame it.
     bool HasLetterbox() const;
+    // Whether the window system has given the window the size SDL lays the picture out for
+    // (waiting a moment for a window manager to resize it).
+    bool WindowTookSdlSize() const;
     void DrawCommands(const std::vector<DrawCommand>& commands, const CameraView* view, bool onScreen);
     void AddShape(const DrawCommand& command, const CameraView* view);
     void DrawSprite(const DrawCommand& command, const CameraView* view);
@@ -89,6 +92,10 @@ private:
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr; // offscreen target
     bool videoStarted = false;
+    // Fullscreen made by hand (a borderless window over the display) where the desktop did not
+    // make the window fullscreen; windowedRect (x, y, w, h) is where it goes back to.
+    bool ownFullscreen = false;
+    int windowedRect[4] = {0, 0, 0, 0};
     std::shared_ptr<TextMetrics> metrics;
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
