@@ -164,5 +164,26 @@ TEST(ConversionChannelTest, AQethReachesItsVictimAndHoldsItUntilEitherFalls) {
     }
 }
 
+// A content build whose "ConversionChannel" effect lacks its component: the Qeth converts
+// nobody instead of reading a missing channel.
+TEST(ConversionChannelTest, WithoutTheEffectAQethConvertsNobody) {
+    BattleHarness h(battle::testing::ContentWith(
+        {{"Levels/TestLevel", battle::testing::QuietLevel()}, {"Effects/ConversionChannel", R"({"name": "ConversionChannel"})"}}));
+    ASSERT_TRUE(h.Start("TestLevel", 7, false));
+    h.Frames(2);
+    auto* qeth = static_cast<Zombie*>(h.computer().SpawnUnitNow(UnitType::ZOMBIE_QETH, true, nullptr, nullptr));
+    qeth->SetPosition({3.0f, -3.5f, 0.0f});
+    Unit* victim = h.player().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+    victim->SetPosition({0.0f, -3.5f, 0.0f});
+    victim->ai.reset();
+    qeth->ai = std::make_unique<ai::UnitAI>(qeth);
+    qeth->ai->target = victim;
+    h.Frames(130);
+    qeth->StartConversion();
+    EXPECT_FALSE(qeth->IsChannelingConversion());
+    h.Frames(60 * 4);
+    EXPECT_FALSE(victim->IsBeingReaped());
+}
+
 } // namespace
 } // namespace units
