@@ -30,6 +30,8 @@ constexpr int MIN_WINDOW_WIDTH = REFERENCE_WIDTH * 3 / 4;
 constexpr int MIN_WINDOW_HEIGHT = REFERENCE_HEIGHT * 3 / 4;
 // Text textures not drawn for this many frames are freed (checked every TEXT_SWEEP_FRAMES).
 constexpr long TEXT_KEEP_FRAMES = 300;
+// A one-line label shrinks to fit its box no further than this share of its size.
+constexpr float MINIMUM_FIT_SCALE = 0.7f;
 constexpr long TEXT_SWEEP_FRAMES = 60;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -577,6 +579,12 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CameraView* view) {
     if (FontCache::PixelSize(pixelSize) < 2) return; // too small to read
     Vec2 topLeft = view ? view->WorldToDraw(c.points[0]) : c.points[0];
     Vec2 box{std::fabs(c.boxSize.x) * scale, std::fabs(c.boxSize.y) * scale};
+    if (!c.wrap && box.x > 0.0f) {
+        // A one-line label wider than its box (a long word in some language) shrinks to fit, down
+        // to a size that stays readable.
+        float widest = metrics->Measure(c.text, pixelSize, c.bold).x;
+        if (widest > box.x) pixelSize = std::max(pixelSize * box.x / widest, pixelSize * MINIMUM_FIT_SCALE);
+    }
     std::vector<std::string> lines = c.wrap && box.x > 0.0f ? metrics->Wrap(c.text, pixelSize, box.x, c.bold)
                                                             : metrics->Wrap(c.text, pixelSize, 1e9f, c.bold);
     float lineHeight = metrics->LineHeight(pixelSize, c.bold);
