@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace control::testing {
 namespace {
 
@@ -337,6 +340,34 @@ namespace {
 
 // The star popup sits over the win screen and goes with it: Continue shows the unlocked
 // units with nothing on top of them.
+// The screens that stop the battle dim the whole HUD: the HUD's widgets (the reinforcements
+// offer among them) are drawn under each screen's dimming, not over it.
+TEST_F(OverlaysTest, ScreensOverTheBattleDimEveryHudWidget) {
+    HudController& hud = h.hud();
+    hud.hudAddUnit->SetActive(true);
+    const std::vector<engine::Object*> widgets = {hud.hudAddUnit.get(), hud.object().Find("Top")};
+    for (engine::Object* screen : {hud.pauseMenu.get(), hud.winScreen.get(), hud.defeatScreen.get()}) {
+        SCOPED_TRACE(screen->name());
+        screen->SetActive(true);
+        std::vector<engine::Canvas::Entry> drawn = hud.object().GetComponent<engine::Canvas>()->CollectGraphics();
+        auto at = [&](const engine::Object* o) {
+            auto it = std::find_if(drawn.begin(), drawn.end(), [&](const engine::Canvas::Entry& e) {
+                for (const engine::Object* up = &e.graphic->object(); up; up = up->parent())
+                    if (up == o) return true;
+                return false;
+            });
+            return it - drawn.begin();
+        };
+        const auto dimming = at(screen);
+        ASSERT_LT(dimming, static_cast<long>(drawn.size()));
+        for (engine::Object* widget : widgets) {
+            ASSERT_NE(widget, nullptr);
+            EXPECT_LT(at(widget), dimming) << widget->name();
+        }
+        screen->SetActive(false);
+    }
+}
+
 TEST_F(OverlaysTest, TheStarPopupLeavesWithTheWinScreen) {
     h.hud().winScreen->SetActive(true);
     menus::AwardStarsPopup::Init(*h.engine, 3, 2);

@@ -363,9 +363,12 @@ def hud():
                 # The survival night's alerts (levels/tools/make_endless_vorls_hud.py).
                 {"template": "Prefab/EndlessVorlAlerts", "name": "EndlessVorlAlerts"},
                 *saga_banners()[0],
+                # The reinforcements offer is part of the HUD: the pause menu and the battle's
+                # end screens dim it with the rest.
+                hud_add_unit(),
                 {"template": "Prefab/StartOfGameScroll", "name": "StartOfGameScroll", "active": False},
                 {"template": "Prefab/PauseMenu", "name": "PauseMenu", "active": False},
-                win_screen(), defeat_screen(), unit_unlocked(), hud_add_unit(),
+                win_screen(), defeat_screen(), unit_unlocked(),
                 # Over the whole HUD: the survival popup on a newly met undead kind (the alerts
                 # wake it in a survival night).
                 {"template": "Prefab/EndlessVorlsNewUnitMenu", "name": "EndlessVorlsNewUnitMenu", "active": False},
