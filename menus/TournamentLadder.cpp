@@ -104,9 +104,10 @@ void TournamentLadder::Update() {
     // The wheel moves the view as a drag does, so it holds the automatic scroll the same way.
     if (acceptsInput && input && scrollRect) {
         const engine::Vec2 wheel = input->mouseScrollDelta();
-        if ((wheel.x != 0.0f || wheel.y != 0.0f) && scrollRect->object().GetComponent<engine::RectTransform>() &&
-            scrollRect->object().GetComponent<engine::RectTransform>()->ContainsWorldPoint(input->mousePosition()))
-            lastDragTime = Now();
+        if (wheel.x != 0.0f || wheel.y != 0.0f) {
+            const auto* view = scrollRect->object().GetComponent<engine::RectTransform>();
+            if (view && view->ContainsWorldPoint(input->mousePosition())) lastDragTime = Now();
+        }
     }
     if (!acceptsInput || (!isDragging && Now() - lastDragTime > DRAG_HOLD_SECONDS)) ScrollLadder(SCROLL_FACTOR);
 
