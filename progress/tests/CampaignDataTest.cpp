@@ -306,8 +306,8 @@ TEST_F(CampaignDataTest, DifficultyModifiersComeFromTheTemplate) {
         {0, Difficulty::HARD, 1.25f, 1},
         {0, Difficulty::INSANE, 1.5f, 2},
         {0, static_cast<Difficulty>(7), 1.5f, 2},
-        {CD::TOURNAMENT_SAVE_SLOT, Difficulty::HARD, 1.2f, 1},
-        {CD::TOURNAMENT_SAVE_SLOT, Difficulty::INSANE, 1.4f, 2},
+        {CD::TOURNAMENT_SAVE_SLOT, Difficulty::HARD, 1.05f, 0},
+        {CD::TOURNAMENT_SAVE_SLOT, Difficulty::INSANE, 1.15f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);
