@@ -15,6 +15,7 @@
 #include "engine/input/null/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UiSystem.h"
@@ -33,6 +34,8 @@
 #include "units/Unit.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -299,6 +302,25 @@ TEST_F(ArmoryMenuTest, ReadyWarnsWhilePointsAreLeftAndEscapeContinuesAnyway) {
     Run(0.5f);
     EXPECT_EQ(e->scenes().activeSceneName(), "ShopScene") << "with points left";
     EXPECT_EQ(CampaignData::upgradePoints, 4);
+}
+
+// The warning's dimming lies over everything else of the armory, the key line at the bottom
+// and the points label at the top included: all of it is drawn before the dimming.
+TEST_F(ArmoryMenuTest, ThePointsWarningDimsTheWholeArmory) {
+    ASSERT_TRUE(Open(2, 1));
+    armory->ReceiveMessage("ReadyButton", "");
+    engine::Object& warning = *armory->youHavePointsLeftToSpend;
+    ASSERT_TRUE(warning.activeSelf());
+    const auto drawn = armory->object().GetComponent<engine::Canvas>()->CollectGraphics();
+    const auto dimming = std::find_if(drawn.begin(), drawn.end(), [&](const engine::Canvas::Entry& entry) {
+        return &entry.graphic->object() == &warning;
+    });
+    ASSERT_NE(dimming, drawn.end());
+    for (auto it = dimming + 1; it != drawn.end(); ++it) {
+        const engine::Object* up = &it->graphic->object();
+        while (up && up != &warning) up = up->parent();
+        EXPECT_EQ(up, &warning) << it->graphic->object().name() << " is drawn over the warning's dimming";
+    }
 }
 
 TEST_F(ArmoryMenuTest, ContinueLeadsWhereTheModeGoesNext) {
