@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "menus/LoadingScreen.h"
 #include "progress/AudioSettings.h"
@@ -56,6 +57,14 @@ void PauseMenu::Configure(const engine::Fields& fields) {
     tournamentMenu = ObjectRef(fields, "tournamentMenu");
     endlessVorlMenu = ObjectRef(fields, "endlessVorlMenu");
     areyouSure = ObjectRef(fields, "areyouSure");
+    panel = Ref<engine::RectTransform>(fields, "panel");
+}
+
+void PauseMenu::FitPanel() {
+    if (!panel) return;
+    if (fullPanelHeight <= 0.0f) fullPanelHeight = panel->size().y;
+    const bool withRestart = campaignMenu && campaignMenu->activeSelf();
+    panel->SetSizeWithCurrentAnchors(engine::RectAxis::VERTICAL, withRestart ? fullPanelHeight : fullPanelHeight - BUTTON_ROW);
 }
 
 void PauseMenu::OnEnable() {
@@ -73,6 +82,7 @@ void PauseMenu::OnEnable() {
         Show(tournamentMenu, type == GameType::TOURNAMENT);
         Show(endlessVorlMenu, type == GameType::ENDLESS_VORLS);
     }
+    FitPanel();
     Show(areyouSure, false);
     ShowInterstitial(engine());
 }

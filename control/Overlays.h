@@ -8,6 +8,7 @@
 
 namespace engine {
 class Object;
+class RectTransform;
 class Text;
 class Toggle;
 } // namespace engine
@@ -33,12 +34,20 @@ public:
     void ConfirmQuit();
     void CancelQuit();
 
+    // The height one row of buttons takes in the panel (a button and the gap under it).
+    static constexpr float BUTTON_ROW = 72.0f;
+
     engine::Handle<engine::Toggle> toggleMusic, toggleSound;
     engine::Handle<engine::Object> campaignMenu, tournamentMenu, endlessVorlMenu, areyouSure;
+    // The menu's box: a battle without Restart (a tournament round, a survival night) has one
+    // button row fewer, and the box is that much shorter so no empty band is left under Quit.
+    engine::Handle<engine::RectTransform> panel;
 
 private:
     void ApplySnapshot();
+    void FitPanel();
     bool shown = false;
+    float fullPanelHeight = 0.0f;
 };
 
 class StartOfGameScroll : public engine::Component {

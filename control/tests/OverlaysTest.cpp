@@ -8,6 +8,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "menus/BattleOffers.h"
 #include "menus/RewardEffects.h"
@@ -107,6 +108,43 @@ TEST_F(OverlaysTest, PauseMenuShowsTheCampaignButtonsInACampaignBattle) {
     EXPECT_TRUE(menu().areyouSure->activeSelf());
     menu().CancelQuit();
     EXPECT_FALSE(menu().areyouSure->activeSelf());
+}
+
+// A level of another mode, standing in for the battle's own while the pause menu opens.
+template <battle::GameType TYPE> class TypedLevel : public battle::BaseLevel {
+public:
+    battle::GameType GetGameType() override { return TYPE; }
+};
+
+// Without Restart (a tournament round, a survival night) the box loses that button row, so
+// Quit ends it as in a campaign battle, with no empty band under it; the next campaign pause
+// has the full box again.
+TEST_F(OverlaysTest, PauseMenuBoxFitsTheButtonsItShows) {
+    TypedLevel<battle::GameType::TOURNAMENT> round;
+    TypedLevel<battle::GameType::ENDLESS_VORLS> night;
+    struct Case {
+        const char* name;
+        battle::BaseLevel* level; // nullptr: the campaign battle itself
+        bool restart;
+    };
+    battle::BaseLevel* const campaign = battle::BaseLevel::instance;
+    ASSERT_NE(campaign, nullptr);
+    float full = 0.0f;
+    for (const Case& c : {Case{"campaign", nullptr, true}, Case{"tournament", &round, false},
+                          Case{"survival", &night, false}, Case{"campaign again", nullptr, true}}) {
+        SCOPED_TRACE(c.name);
+        battle::BaseLevel::instance = c.level ? c.level : campaign;
+        h.hud().TogglePauseMenu();
+        h.Frames(1);
+        battle::BaseLevel::instance = campaign;
+        ASSERT_TRUE(menu().panel);
+        EXPECT_EQ(menu().campaignMenu->activeSelf(), c.restart);
+        const float height = menu().panel->size().y;
+        if (full == 0.0f) full = height;
+        EXPECT_FLOAT_EQ(height, c.restart ? full : full - PauseMenu::BUTTON_ROW);
+        h.hud().TogglePauseMenu();
+        h.Frames(1);
+    }
 }
 
 TEST_F(OverlaysTest, StartScrollShowsTheLevelsTextsAndStartsTheBattleOnce) {

@@ -616,7 +616,8 @@ def pause_menu():
                        {"type": "PauseMenu", "fields": {
                            "toggleMusic": "Panel/Music", "toggleSound": "Panel/Sound",
                            "campaignMenu": "Panel/CampaignMenu", "tournamentMenu": "Panel/TournamentMenu",
-                           "endlessVorlMenu": "Panel/EndlessVorlMenu", "areyouSure": "AreYouSure"}}],
+                           "endlessVorlMenu": "Panel/EndlessVorlMenu", "areyouSure": "AreYouSure",
+                           "panel": "Panel"}}],
         "children": [panel, sure],
     }
 
