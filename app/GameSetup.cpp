@@ -34,6 +34,7 @@
 #include "progress/CampaignData.h"
 #include "progress/LootBoxData.h"
 #include "progress/ProgressServices.h"
+#include "progress/SagaProgress.h"
 #include "progress/ShopData.h"
 #include "progress/SkinData.h"
 
@@ -185,6 +186,46 @@ bool WearDevSkins(const engine::RuntimeOptions& options, std::string& error) {
     return true;
 }
 
+// "mission=3 result=won highest=HARD gifts=NORMAL,HARD": the mission's saga record after a
+// command-line run (highest difficulty won, the difficulties its first-play gift was given at).
+std::string MissionLine(int number, bool won) {
+    const progress::SagaProgress& saga = progress::SagaProgress::GetSagaProgress();
+    const progress::SagaLevelStatus status = saga.GetHighestSagaDifficulty(number);
+    std::string gifts;
+    for (const progress::SagaLevelGiftGiven& g : saga.saveRecord.sagaLevelsGiftsGiven)
+        if (g.levelNumber == number) gifts += (gifts.empty() ? "" : ",") + g.difficulty;
+    return "mission=" + std::to_string(number) + " result=" + (won ? "won" : "lost") +
+           " highest=" + (status.completed ? progress::DifficultyValueName(status.highestDifficulty) : "none") +
+           " gifts=" + (gifts.empty() ? "none" : gifts);
+}
+
+// --mission N: the mission prepared as its card's start button does (the saga slot with its
+// points, the difficulty, the selection), then its battle, without the armory: the points
+// stay unspent. With --autoplay the computer plays it and the run prints its record and stops.
+bool StartMission(engine::Engine& engine, const engine::RuntimeOptions& options, std::string& error) {
+    const int number = *options.mission;
+    progress::SagaProgress& saga = progress::SagaProgress::GetSagaProgress();
+    const progress::MissionLevelDataCache* mission = saga.FindMission(number);
+    if (!mission || !saga.PrepareMission(mission, progress::DifficultyNamed(options.difficulty))) {
+        error = "no mission " + std::to_string(number) + " to play";
+        return false;
+    }
+    const std::string level = saga.StartedLevelName();
+    if (!options.autoplay) return true;
+    const bool started = battle::StartAutoplay(engine, level, [&engine, number](const battle::AutoplayResult& result) {
+        if (!result.error.empty()) {
+            std::fprintf(stderr, "statuewars: the battle cannot start: %s\n", result.error.c_str());
+            engine.Quit(1);
+            return;
+        }
+        std::printf("%s\n%s\n", result.Line().c_str(), MissionLine(number, result.playerWon).c_str());
+        std::fflush(stdout);
+        engine.Quit(0);
+    });
+    if (!started) error = "the mission's battle could not be started";
+    return started;
+}
+
 // The level a battle run plays when --autoplay names none.
 constexpr const char* DEFAULT_SKIRMISH = "Skirmish1";
 
@@ -196,8 +237,10 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     levels::RegisterComponents();
     control::AddHudToBattleScenes(engine);
     const bool commandLineBattle = options.autoplay || !options.level.empty();
-    // A tournament round from the command line plays for the stored tournament, as from the ladder.
-    AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot && !options.tournament, options.headless);
+    // A tournament round from the command line plays for the stored tournament, as from the
+    // ladder, and a mission records into the saga's record, as from its card.
+    AddBattleHooksToBattleScenes(engine, commandLineBattle && !options.campaignSlot && !options.tournament && !options.mission,
+                                 options.headless);
     // The test keys answer only in developer runs (D is also a movement key).
     control::UserInterface::developerShortcuts = options.dev;
     menus::CampaignLevelView::developerKeys = options.dev;
@@ -260,6 +303,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
     if (!WearDevSkins(options, error)) return false;
 
     if (options.tournament) return RunTournamentStep(engine, options, error);
+    if (options.mission) return StartMission(engine, options, error);
     if (options.autoplay || !options.level.empty()) {
         std::string level = options.level.empty() ? DEFAULT_SKIRMISH : options.level;
         if (!engine.templates().Exists("Levels/" + level)) {
@@ -305,7 +349,7 @@ bool Start(engine::Engine& engine, const engine::RuntimeOptions& options, std::s
 void AddGameHooks(engine::Runtime& runtime) { runtime.AddStartupHook(Start); }
 
 std::string FirstScene(const engine::RuntimeOptions& options) {
-    return options.autoplay || !options.level.empty() ? "GameScene" : "StartScene";
+    return options.autoplay || !options.level.empty() || options.mission ? "GameScene" : "StartScene";
 }
 
 } // namespace game

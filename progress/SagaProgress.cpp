@@ -12,18 +12,6 @@ namespace progress {
 
 std::unique_ptr<SagaProgress> SagaProgress::single;
 
-namespace {
-
-const char* DifficultyValueName(Difficulty d) {
-    switch (d) {
-    case Difficulty::HARD: return "HARD";
-    case Difficulty::INSANE: return "INSANE";
-    default: return "NORMAL";
-    }
-}
-
-} // namespace
-
 SagaProgress::SagaProgress() : missions(MissionsData::Load()) {}
 
 SagaProgress& SagaProgress::GetSagaProgress() {
@@ -85,7 +73,7 @@ void SagaProgress::RecordSagaGiftGiven() {
     saveRecord.Save();
 }
 
-bool SagaProgress::StartMission(const MissionLevelDataCache* mission, Difficulty difficulty) {
+bool SagaProgress::PrepareMission(const MissionLevelDataCache* mission, Difficulty difficulty) {
     if (!mission) return false;
     // The name becomes part of a resource path: only a number that names a level is taken.
     const int number = MissionLevelNumber(mission->levelName);
@@ -110,6 +98,11 @@ bool SagaProgress::StartMission(const MissionLevelDataCache* mission, Difficulty
     const auto place = std::find_if(missions.levels.begin(), missions.levels.end(),
                                     [&](const MissionLevelDataCache& m) { return &m == mission; });
     selection.missionIndex = place != missions.levels.end() ? static_cast<int>(place - missions.levels.begin()) : 0;
+    return true;
+}
+
+bool SagaProgress::StartMission(const MissionLevelDataCache* mission, Difficulty difficulty) {
+    if (!PrepareMission(mission, difficulty)) return false;
     const bool armory = mission->upgradePoints >= 1 && Events().SceneExists("ArmoryScene");
     Events().LoadSceneAsync(armory ? "ArmoryScene" : "GameScene");
     return true;

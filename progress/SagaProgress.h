@@ -59,6 +59,9 @@ public:
     // battle. Refuses (false, one line) a null mission, a levelName that is not a decimal
     // number or one without a level template.
     bool StartMission(const MissionLevelDataCache* mission, Difficulty difficulty);
+    // All of StartMission but the scene: the battle level, the saga slot and the selection
+    // (the command line plays the battle itself, without the armory). Refuses as StartMission.
+    bool PrepareMission(const MissionLevelDataCache* mission, Difficulty difficulty);
     // The battle's restart: the started mission again at its difficulty; without one (or when
     // it cannot start) back to the mission list.
     void RestartMission();

@@ -57,6 +57,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--tournament") {
             o.tournament = true;
+        } else if (a == "--mission") {
+            if (!value(v)) return result;
+            unsigned n = 0;
+            if (!ParseUnsigned(v, n) || n == 0 || n > 999) {
+                result.error = "--mission takes a mission number (1, 2, ...), not '" + v + "'";
+                return result;
+            }
+            o.mission = static_cast<int>(n);
         } else if (a == "--difficulty") {
             if (!value(v)) return result;
             if (v != "NORMAL" && v != "HARD" && v != "INSANE") {
@@ -139,8 +147,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "--tournament plays the stored tournament's round: no --level, --campaign-slot or --scene with it";
         return result;
     }
-    if (!o.difficulty.empty() && !o.tournament) {
-        result.error = "--difficulty goes with --tournament";
+    // A mission is its own level, played in the saga's own slot.
+    if (o.mission && (!o.level.empty() || o.campaignSlot || !o.scene.empty() || o.tournament)) {
+        result.error = "--mission plays the mission's own level: no --level, --campaign-slot, --scene or --tournament with it";
+        return result;
+    }
+    if (!o.difficulty.empty() && !o.tournament && !o.mission) {
+        result.error = "--difficulty goes with --tournament or --mission";
         return result;
     }
     if (o.seconds && !o.screenshotPath.empty() && o.screenshotAt > *o.seconds) {
@@ -161,7 +174,10 @@ std::string UsageText(const std::string& programName) {
            "                        stores its result there (without it nothing is stored)\n"
            "  --tournament          (with --autoplay) take the stored tournament's next step: play\n"
            "                        its coming round, receive its crown or leave its result screen\n"
-           "  --difficulty NAME     NORMAL, HARD or INSANE: a new --tournament's difficulty\n"
+           "  --mission N           play saga mission N as from its card (recorded in the saga's\n"
+           "                        record); with --autoplay prints mission=N result= highest= gifts=\n"
+           "  --difficulty NAME     NORMAL, HARD or INSANE: a new --tournament's or the --mission's\n"
+           "                        difficulty\n"
            "  --seconds S           run S game seconds, then exit\n"
            "  --data-dir PATH       where saved progress is kept\n"
            "  --content-dir PATH    where the game's content is (default: the built-in folder)\n"

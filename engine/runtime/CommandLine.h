@@ -17,6 +17,7 @@ struct RuntimeOptions {
     std::optional<unsigned> seed;
     std::optional<int> campaignSlot; // a command-line battle records into this campaign slot
     bool tournament = false;         // one step of the stored tournament (with --autoplay)
+    std::optional<int> mission;      // a saga mission by its number, played and recorded as from its card
     std::string difficulty;          // "NORMAL", "HARD" or "INSANE"; empty: NORMAL
     std::string scene;     // empty: the game's first scene
     std::string level;     // battle level to start

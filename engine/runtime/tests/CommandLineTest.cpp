@@ -28,6 +28,15 @@ TEST(CommandLine, AcceptsEveryFlag) {
     EXPECT_EQ(t.options.difficulty, "HARD");
 }
 
+TEST(CommandLine, AMissionAtADifficulty) {
+    ParseResult r = ParseCommandLine({"--headless", "--autoplay", "--mission", "3", "--difficulty", "HARD"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.mission, 3);
+    EXPECT_EQ(r.options.difficulty, "HARD");
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).options.mission.has_value());
+    EXPECT_TRUE(ParseCommandLine({"--mission", "12"}).options.difficulty.empty()) << "NORMAL unless named";
+}
+
 TEST(CommandLine, GiveItemsAndRepeatedCastsAreKeptInOrder) {
     ParseResult r = ParseCommandLine({"--dev", "--give-items", "3", "--cast", "player:HEAL@10", "--cast", "computer:HEAL@20"});
     ASSERT_TRUE(r.ok()) << r.error;
@@ -54,6 +63,16 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--campaign-slot", "10"}, "--campaign-slot takes a campaign slot 0, 1 or 2, not '10'"},
         {{"--campaign-slot", "first"}, "--campaign-slot takes a campaign slot 0, 1 or 2, not 'first'"},
         {{"--frobnicate"}, "unknown option '--frobnicate' (try --help)"},
+        {{"--mission", "0"}, "--mission takes a mission number (1, 2, ...), not '0'"},
+        {{"--mission", "three"}, "--mission takes a mission number (1, 2, ...), not 'three'"},
+        {{"--mission", "3", "--level", "Level4"},
+         "--mission plays the mission's own level: no --level, --campaign-slot, --scene or --tournament with it"},
+        {{"--mission", "3", "--campaign-slot", "1"},
+         "--mission plays the mission's own level: no --level, --campaign-slot, --scene or --tournament with it"},
+        {{"--autoplay", "--tournament", "--mission", "3"},
+         "--mission plays the mission's own level: no --level, --campaign-slot, --scene or --tournament with it"},
+        {{"--mission", "3", "--difficulty", "hard"}, "--difficulty takes NORMAL, HARD or INSANE, not 'hard'"},
+        {{"--difficulty", "HARD"}, "--difficulty goes with --tournament or --mission"},
         // An empty value once meant the default: an empty data dir wrote to the real saves.
         {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
         {{"--scene", ""}, "--scene needs a value, not an empty one"},
@@ -72,7 +91,6 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--give-items", "lots"}, "--give-items takes a whole number, not 'lots'"},
         {{"--cast"}, "--cast needs a value"},
         {{"--autoplay", "--tournament", "--difficulty", "hard"}, "--difficulty takes NORMAL, HARD or INSANE, not 'hard'"},
-        {{"--difficulty", "HARD"}, "--difficulty goes with --tournament"},
         {{"--tournament"}, "--tournament needs --autoplay (the computer plays the round)"},
         {{"--autoplay", "--tournament", "--level", "Level1"},
          "--tournament plays the stored tournament's round: no --level, --campaign-slot or --scene with it"},
