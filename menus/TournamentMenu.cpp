@@ -253,7 +253,8 @@ void WaitTournamentBoard::Configure(const engine::Fields& fields) {
 std::string WaitTournamentBoard::FormatWait(long long seconds) {
     const long long hours = seconds / 3600;
     const long long minutes = seconds / 60 - hours * 60;
-    return std::to_string(hours) + ":" + std::to_string(minutes);
+    // Minutes take two digits: "2:5" for five past would read as fifty past.
+    return std::to_string(hours) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
 }
 
 void WaitTournamentBoard::Update() {

@@ -438,7 +438,7 @@ TEST_F(TournamentMenuTest, TheWaitReadsHoursAndMinutes) {
     struct Case {
         long long seconds;
         const char* text;
-    } cases[] = {{10800, "3:0"}, {10799, "2:59"}, {7500, "2:5"}, {90, "0:1"}, {59, "0:0"}};
+    } cases[] = {{10800, "3:00"}, {10799, "2:59"}, {7500, "2:05"}, {90, "0:01"}, {59, "0:00"}};
     for (const Case& c : cases) EXPECT_EQ(WaitTournamentBoard::FormatWait(c.seconds), c.text) << c.seconds;
 }
 
