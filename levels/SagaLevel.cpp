@@ -142,8 +142,9 @@ void SagaLevel::UpdateSunAndCountdowns() {
     }
     const float r = SecondsToSunset();
     if (levelType == LevelType::ATTACK) {
+        // The line ends on the sun's word as a defence's does: "14 seconds until" alone reads cut off.
         if (r <= ATTACK_COUNTDOWN_SECONDS)
-            ShowCountdown({static_cast<int>(std::lround(std::max(0.0f, r))), "SecondsUntil"}, false);
+            ShowCountdown({static_cast<int>(std::lround(std::max(0.0f, r))), "SecondsUntil"}, true);
         return;
     }
     if (levelType != LevelType::DEFENCE || !attackAtSunset) return;

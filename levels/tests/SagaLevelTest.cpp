@@ -151,6 +151,8 @@ TEST_F(SagaLevelTest, AnAttackMissionCountsDownItsLastSeconds) {
     h().Frames(30);
     EXPECT_TRUE(hud.attackingAtSunsetPanel->activeSelf());
     EXPECT_EQ(hud.attackingAtSunsetText->text.rfind("14 ", 0), 0u) << hud.attackingAtSunsetText->text;
+    const std::string& line = hud.attackingAtSunsetText->text;
+    EXPECT_NE(line.find("unset"), std::string::npos) << "the line names the sunset: " << line;
     EXPECT_GT(hud.attackingAtSunsetText->color.a, 0.9f);
 }
 
