@@ -33,6 +33,15 @@ public:
     // "Continue" and "Restart" from the buttons.
     void ReceiveMessage(std::string_view method, const std::string& argument) override;
     void Fill(const battle::WinScreenContent& content);
+
+private:
+    // The portrait's width and the gap beside it (template pixels).
+    static constexpr float PORTRAIT_ROOM = 130.0f;
+    struct Area {
+        engine::Vec2 size, position;
+    };
+    Area messageArea{};
+    bool messageAreaKept = false;
 };
 
 class DefeatMenu : public engine::Component {

@@ -2,6 +2,7 @@
 
 #include "battle/BaseLevel.h"
 #include "control/Overlays.h"
+#include "control/ResultScreens.h"
 #include "control/ScreenComponents.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -414,6 +415,37 @@ TEST_F(OverlaysTest, TheStarPopupLeavesWithTheWinScreen) {
     h.hud().winScreen->SetActive(false);
     h.Frames(1);
     EXPECT_EQ(menus::AwardStarsPopup::instance, nullptr);
+}
+
+TEST_F(OverlaysTest, TheOpponentsPortraitStandsBesideItsLineOnTheWinScreen) {
+    HudController& hud = h.hud();
+    hud.winScreen->SetActive(true);
+    WinMenu* win = hud.winScreen->GetComponent<WinMenu>();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->tournamentModeProfiles && !win->tournamentModeProfiles->children().empty());
+    const std::string face = win->tournamentModeProfiles->children().front()->name();
+    auto width = [&] { return win->winMessageText->rectTransform().WorldBounds().width; };
+    battle::WinScreenContent standard;
+    standard.messageKey = "win_title";
+    win->Fill(standard);
+    h.Frames(1);
+    const float fullWidth = width();
+    battle::WinScreenContent tournament = standard;
+    tournament.background = battle::WinScreenContent::Background::TOURNAMENT;
+    tournament.portrait = face;
+    // Twice: the room beside the face is made once, not once more per showing.
+    for (int showing = 0; showing < 2; ++showing) {
+        win->Fill(tournament);
+        h.Frames(1);
+        const engine::Rect words = win->winMessageText->rectTransform().WorldBounds();
+        const engine::Rect portrait = engine::RectOf(*win->tournamentModeProfiles).WorldBounds();
+        EXPECT_GT(portrait.width, 0.0f);
+        EXPECT_EQ(words.Intersect(portrait).width * words.Intersect(portrait).height, 0.0f) << showing;
+        EXPECT_LT(width(), fullWidth);
+    }
+    win->Fill(standard);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(width(), fullWidth);
 }
 
 } // namespace

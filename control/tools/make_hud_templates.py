@@ -709,7 +709,8 @@ def win_screen():
                 node("Crater2", [at([0.5, 0.5], [12, 12], [14, -12]), image([0.72, 0.75, 0.84, 1], "CIRCLE", raycast=False)])])],
              active=False),
         ribbon("Victory!", "win_title", [0.78, 0.2, 0.12, 1]),
-        node("TournamentModeProfiles", [at([0.5, 1], [120, 120], [0, -70], [0.5, 1])],
+        # Beside the opponent's line, not over it: the message makes room while it shows.
+        node("TournamentModeProfiles", [at([0, 1], [110, 110], [44, -62], [0, 1])],
              [node(n, [fill(), image(WHITE, radius=14, raycast=False, sprite="Tournament/Profiles/" + n)], active=False)
               for n in OPPONENT_PORTRAITS], active=False),
         node("Message", [rect([0, 1], [1, 1], [0.5, 1], [-80, 110], [0, -64]),
