@@ -249,7 +249,7 @@ def saga_scene():
     back["components"][0] = at([0, 0], [200, 54], [30, 24], [0, 0])
     screen = [
         node("Veil", [fill(), image([0.08, 0.05, 0.04, 0.35], "RECTANGLE", raycast=False)]),
-        node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 80], [3, -63]), text("Missions", 60, [0, 0, 0, 0.35])]),
+        node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 80], [3, -63]), text("Missions", 60, [0, 0, 0, 0.35], term="saga_title")]),
         node("Title", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 80], [0, -60]), text("Missions", 60, GOLD, term="saga_title")]),
         node("Blurb", [rect([0, 1], [1, 1], [0.5, 0.5], [-420, 34], [0, -112]),
                        text("", 21, [1.0, 0.95, 0.85, 1], bold=False, term="saga_blurb")]),
