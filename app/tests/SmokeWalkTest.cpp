@@ -1,5 +1,6 @@
-// The game booted headless on each scene from a fresh store, and every button shown there
-// pressed once, each from a fresh load: nothing may log a warning or an error.
+// The game booted headless on each scene from a fresh store (and the armory and the tournament
+// in each stored state), and every button shown there pressed once, each from a fresh load:
+// nothing may log a warning or an error.
 #include "app/GameSetup.h"
 
 #include "engine/base/Log.h"
@@ -16,6 +17,7 @@
 #include "progress/LootBoxData.h"
 #include "progress/ShopData.h"
 #include "progress/SkinData.h"
+#include "progress/TournamentData.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,7 @@ void FreshProcess(const fs::path& data) {
     progress::LootBoxData::ResetForTests();
     progress::Achievements::ResetForTests();
     progress::AudioSettings::ResetForTests();
+    progress::TournamentData::ResetForTests();
     menus::LoadingScreen::ResetForTests();
     menus::MainMenu::ResetForTests();
     menus::ShopMenu::ResetForTests();
@@ -96,23 +99,39 @@ std::pair<std::string, size_t> Walk(const std::string& scene, int index, const f
     return {pressed, buttons.size()};
 }
 
-TEST(SmokeWalk, EverySceneAndEveryButtonOnItLogsNothingAmiss) {
+// The scene once as it opens and once per button, each from a fresh load in the stored state.
+void WalkEveryButton(const std::string& scene, const std::string& label, const StoredState& setup, ProblemSink& sink, size_t& scenes,
+                     size_t& pressed) {
     const fs::path data = fs::temp_directory_path() / ("smoke-walk-" + std::to_string(::getpid()));
+    sink.lines.clear();
+    const size_t count = Walk(scene, -1, data, setup).second;
+    ++scenes;
+    for (const std::string& line : sink.lines) ADD_FAILURE() << label << ": " << line;
+    for (size_t i = 0; i < count; ++i) {
+        sink.lines.clear();
+        const std::string button = Walk(scene, static_cast<int>(i), data, setup).first;
+        ++pressed;
+        for (const std::string& line : sink.lines) ADD_FAILURE() << label << ", button " << button << ": " << line;
+    }
+    fs::remove_all(data);
+}
+
+// A fixed clock, so the wait between tournaments reads the same on every walk.
+constexpr std::int64_t WALK_NOW = 1'800'000'000;
+
+void StartTournamentFromStore() {
+    progress::TournamentData::SetClock([] { return WALK_NOW; });
+    progress::TournamentData::Load();
+    progress::TournamentData::StartTournament(progress::Difficulty::NORMAL);
+}
+
+TEST(SmokeWalk, EverySceneAndEveryButtonOnItLogsNothingAmiss) {
     ProblemSink sink;
     engine::SetLogSink(&sink);
     size_t scenes = 0, pressed = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "Scenes")) {
         const std::string scene = entry.path().stem().string();
-        sink.lines.clear();
-        const size_t count = Walk(scene, -1, data).second;
-        ++scenes;
-        for (const std::string& line : sink.lines) ADD_FAILURE() << scene << " (fresh): " << line;
-        for (size_t i = 0; i < count; ++i) {
-            sink.lines.clear();
-            const std::string button = Walk(scene, static_cast<int>(i), data).first;
-            ++pressed;
-            for (const std::string& line : sink.lines) ADD_FAILURE() << scene << " button " << button << ": " << line;
-        }
+        WalkEveryButton(scene, scene + " (fresh)", {}, sink, scenes, pressed);
     }
     // The armory of each mode, with points to spend.
     struct Mode {
@@ -129,20 +148,54 @@ TEST(SmokeWalk, EverySceneAndEveryButtonOnItLogsNothingAmiss) {
             progress::CampaignData::upgradePoints = 3;
             progress::CampaignData::Save();
         };
-        sink.lines.clear();
-        const size_t count = Walk("ArmoryScene", -1, data, setup).second;
-        ++scenes;
-        for (const std::string& line : sink.lines) ADD_FAILURE() << "the " << m.name << " armory: " << line;
-        for (size_t i = 0; i < count; ++i) {
-            sink.lines.clear();
-            const std::string button = Walk("ArmoryScene", static_cast<int>(i), data, setup).first;
-            ++pressed;
-            for (const std::string& line : sink.lines)
-                ADD_FAILURE() << "the " << m.name << " armory, button " << button << ": " << line;
-        }
+        WalkEveryButton("ArmoryScene", std::string("the ") + m.name + " armory", setup, sink, scenes, pressed);
     }
+    // The tournament menu in each state the store can hold.
+    using progress::TournamentData;
+    struct Tournament {
+        const char* name;
+        StoredState setup;
+    } tournaments[] = {
+        {"waiting",
+         [] {
+             TournamentData::SetClock([] { return WALK_NOW; });
+             TournamentData::Load();
+             TournamentData::lastTournamentFinishTime = WALK_NOW - 600;
+             TournamentData::Save();
+         }},
+        {"ready to start",
+         [] {
+             TournamentData::SetClock([] { return WALK_NOW; });
+             TournamentData::Load();
+             TournamentData::lastTournamentFinishTime = WALK_NOW - TournamentData::SECONDS_TO_WAIT;
+             TournamentData::Save();
+         }},
+        {"in progress, from the menu",
+         [] {
+             StartTournamentFromStore();
+             menus::LoadingScreen::previousLevel = "StartScene";
+         }},
+        {"in progress, back from a battle",
+         [] {
+             StartTournamentFromStore();
+             menus::LoadingScreen::previousLevel = "GameScene";
+         }},
+        {"won",
+         [] {
+             StartTournamentFromStore();
+             while (!TournamentData::HasWonTournament()) TournamentData::ProgressToNextRound();
+             TournamentData::FinishTournament();
+         }},
+        {"lost in the quarter finals",
+         [] {
+             StartTournamentFromStore();
+             TournamentData::ProgressToNextRound();
+             TournamentData::FinishTournament();
+         }},
+    };
+    for (const Tournament& t : tournaments)
+        WalkEveryButton("TournamentScene", std::string("the tournament ") + t.name, t.setup, sink, scenes, pressed);
     engine::SetLogSink(nullptr);
-    fs::remove_all(data);
     std::printf("walked scenes=%zu buttons=%zu\n", scenes, pressed);
     EXPECT_GT(pressed, 50u);
 }
