@@ -2,10 +2,13 @@
 
 #include "battle/SoundManager.h"
 #include "control/VectorIcon.h"
+#include "engine/base/Log.h"
 #include "engine/data/ContentStore.h"
 #include "engine/text/Localization.h"
 #include "menus/LoadingScreen.h"
 #include "progress/CampaignData.h"
+#include "progress/PersonalityType.h"
+#include "progress/TournamentData.h"
 
 #include <fstream>
 #include <regex>
@@ -292,6 +295,29 @@ void ContentCheck::CheckComponent(const std::string& where, const std::string& t
         const std::string id = Str(fields, "languageIdentifier");
         if (std::find(listed.begin(), listed.end(), id) == listed.end()) Missing(where + " LanguageCard", "listed language", id);
     }
+    if (type == "Personality") {
+        const auto kind = progress::PersonalityTypeFromName(Str(fields, "type"));
+        const auto tier = progress::OpponentTierFromName(Str(fields, "tier"));
+        if (!kind) Missing(where + " Personality", "personality type", Str(fields, "type"));
+        else if (progress::IsFillerType(*kind)) ++fillerPersonalities;
+        else if (*kind != progress::PersonalityType::PLAYER) {
+            if (!tier) Missing(where + " Personality", "opponent tier", Str(fields, "tier"));
+            else if (*tier == progress::OpponentTier::TOP) ++topPersonalities;
+            else if (*tier == progress::OpponentTier::MID) ++midPersonalities;
+            else ++bottomPersonalities;
+        }
+    }
+    if (type == "TournamentCard" && where.rfind("Scenes/TournamentScene.json", 0) == 0) ++ladderCards;
+    if (type == "MissionCard" && where.rfind("Scenes/SagaScene.json", 0) == 0) ++sagaCards;
+    if (type == "MissionsData")
+        if (auto rows = fields.find("levels"); rows != fields.end() && rows->is_array())
+            for (const engine::Json& row : *rows) {
+                // The saga loads mission n as "Levels/Missions/n", n counting from 1.
+                const std::string name = row.is_object() ? Str(row, "levelName") : std::string();
+                const std::string wanted = std::to_string(++missionRows);
+                if (name != wanted) Missing(where + " MissionsData row " + wanted, "decimal mission name", name);
+                else if (!Has(NameKind::TEMPLATE, "Levels/Missions/" + name)) Missing(where + " MissionsData", "template", "Levels/Missions/" + name);
+            }
     if (type == "UpgradeButton" && !UPGRADE_KEYS.count(Str(fields, "upgrade")))
         Missing(where + " UpgradeButton", "upgrade key", Str(fields, "upgrade"));
 }
@@ -347,12 +373,34 @@ void ContentCheck::CheckContent() {
         }
         CheckFile(rel, data);
     }
+    CheckCrossRecords();
     // Every used key reads in every offered language.
     engine::Localization texts{engine::ContentStore(root)};
     for (const std::string& language : texts.OfferedLanguages())
         for (const std::string& key : usedTerms)
             if (terms.count(key) && texts.GetTerm(key, language).empty())
                 Missing("Texts/" + language, "text for term", key);
+}
+
+void ContentCheck::CheckCrossRecords() {
+    using progress::TournamentData;
+    // The bracket takes the player's four opponents by tier and fills the other places.
+    const struct {
+        const char* tier;
+        int have, needed;
+    } tiers[] = {{"TOP", topPersonalities, TournamentData::NEEDED_TOP},
+                 {"MID", midPersonalities, TournamentData::NEEDED_MID},
+                 {"BOTTOM", bottomPersonalities, TournamentData::NEEDED_BOTTOM},
+                 {"FILLER", fillerPersonalities, TournamentData::NEEDED_FILLERS}};
+    for (const auto& t : tiers)
+        if (t.have < t.needed)
+            problems.push_back(engine::Cat("Personalities: ", t.have, " ", t.tier, " personalities, ", t.needed, " needed"));
+    // One card per place of the five-level bracket: 1 + 2 + 4 + 8 + 16.
+    constexpr int BRACKET_PLACES = (1 << TournamentData::NUM_ROUNDS) - 1;
+    if (ladderCards != BRACKET_PLACES)
+        problems.push_back(engine::Cat("Scenes/TournamentScene.json: ", ladderCards, " ladder cards (TournamentCard), ", BRACKET_PLACES, " needed"));
+    if (sagaCards > missionRows)
+        problems.push_back(engine::Cat("Scenes/SagaScene.json: ", sagaCards, " saga cards (MissionCard) for ", missionRows, " missions"));
 }
 
 } // namespace game

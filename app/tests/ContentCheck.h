@@ -2,7 +2,8 @@
 // Every name the code and the content ask for, looked up in a content folder: templates,
 // scenes (after the loader's old names), sound groups, clips, effects, sprites, skeletons with
 // their skins, animations and attachments, term keys in every offered language, and the
-// records that must agree with each other (language cards, guide pages, armory buttons). Each
+// records that must agree with each other (language cards, guide pages, armory buttons, the
+// bracket's opponents by tier, mission names and levels, ladder and saga cards). Each
 // problem names the file (or source line) and the missing name.
 #include "engine/data/Json.h"
 
@@ -48,6 +49,8 @@ private:
                         const std::string& skeleton);
     void CheckSkeletonName(const std::string& where, const char* what, const std::string& skeleton, const std::string& name);
     void Missing(const std::string& where, const char* kind, const std::string& name);
+    // The rules between records, once every file is read.
+    void CheckCrossRecords();
 
     std::filesystem::path root;
     std::set<std::string> templates, scenes, clips, groups, effects, sprites;
@@ -57,6 +60,9 @@ private:
     std::set<std::string> usedTerms;
     std::vector<std::string> literalTexts;
     std::vector<std::string> problems;
+    // What the cross-record rules count while the files are walked.
+    int topPersonalities = 0, midPersonalities = 0, bottomPersonalities = 0, fillerPersonalities = 0;
+    int ladderCards = 0, sagaCards = 0, missionRows = 0;
 };
 
 } // namespace game

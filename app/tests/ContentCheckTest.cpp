@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include <filesystem>
@@ -91,7 +92,8 @@ protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("content-check-" + std::to_string(::getpid()));
         fs::remove_all(root);
-        for (const char* folder : {"Scenes", "Sounds", "Sprites", "Skeletons", "Texts/English", "Units", "Effects", "Src/menus"})
+        for (const char* folder : {"Scenes", "Sounds", "Sprites", "Skeletons", "Texts/English", "Units", "Effects", "Src/menus", "Personalities",
+                                   "Levels/Missions"})
             fs::create_directories(root / folder);
         Write("Sounds/Click_1.json", "{}");
         Write("Sprites/Good.json", "{}");
@@ -113,6 +115,30 @@ protected:
             {"name": "Card", "components": [{"type": "LanguageCard", "fields": {"languageIdentifier": "english"}}]},
             {"name": "Buy", "components": [{"type": "UpgradeButton", "fields": {"upgrade": "laser_eyes"}}]},
             {"template": "Prefab/Nothing", "name": "Placed"}]}]})");
+        // The bracket's opponents: enough TOP, but a MID, a BOTTOM and six fillers short; the
+        // player is no opponent, and a record of no known type or of no known tier counts for none.
+        for (const auto& [file, type, tier] : std::vector<std::array<std::string, 3>>{
+                 {"A", "GRANDMA", "TOP"}, {"B", "CHEERLEADER", "TOP"}, {"C", "FOOTBALLER", "MID"}, {"D", "CLIMBER", "MID"},
+                 {"E", "BIKER", "MID"}, {"F", "GOTH", "BOTTOM"}, {"G", "PLAYER", ""}, {"H", "FILLER1", ""}})
+            Write(("Personalities/" + file + ".json").c_str(),
+                  ("{\"name\": \"" + file + "\", \"components\": [{\"type\": \"Personality\", \"fields\": {\"type\": \"" + type +
+                   "\", \"tier\": \"" + (tier.empty() ? "BOTTOM" : tier) + "\"}}]}")
+                      .c_str());
+        Write("Personalities/I.json", R"({"name": "I", "components": [{"type": "Personality", "fields": {"type": "GOBLIN", "tier": "TOP"}}]})");
+        Write("Personalities/J.json", R"({"name": "J", "components": [{"type": "Personality", "fields": {"type": "NERD", "tier": "LOW"}}]})");
+        // Three missions: the first fine, the second with no level, the third not named by its number.
+        Write("Levels/Missions/1.json", R"({"name": "1", "components": []})");
+        Write("MissionsData.json", R"({"name": "MissionsData", "components": [{"type": "MissionsData", "fields": {"levels": [
+            {"levelName": "1"}, {"levelName": "2"}, {"levelName": "Three"}]}}]})");
+        // A ladder one card short of the bracket, and a saga with a card more than its missions.
+        std::string ladder = R"({"name": "TournamentScene", "objects": [{"name": "Ladder", "components": [], "children": [)";
+        for (int i = 0; i < 30; ++i)
+            ladder += std::string(i ? "," : "") + R"({"name": "Card", "components": [{"type": "TournamentCard", "fields": {}}]})";
+        Write("Scenes/TournamentScene.json", (ladder + "]}]}").c_str());
+        std::string saga = R"({"name": "SagaScene", "objects": [{"name": "Cards", "components": [], "children": [)";
+        for (int i = 0; i < 4; ++i)
+            saga += std::string(i ? "," : "") + R"({"name": "Card", "components": [{"type": "MissionCard", "fields": {}}]})";
+        Write("Scenes/SagaScene.json", (saga + "]}]}").c_str());
         Write("Src/menus/Screen.cpp", R"(void Go() {
     LoadScene(engine(), "Nowhere", false);
     GetEffect(engine(), "Smoke");
@@ -146,6 +172,15 @@ TEST_F(ContentCheckFixture, EachPlantedBadNameIsReportedByName) {
         "Miner.slot_weapon: no attachment of skeleton Body \"axe\"",
         "Miner.standAnimations: no animation of skeleton Body \"Dance\"",
         "Miner: no sound group \"Thud\"",
+        "Personalities: 3 MID personalities, 4 needed",
+        "Personalities: 1 BOTTOM personalities, 2 needed",
+        "Personalities: 1 FILLER personalities, 7 needed",
+        "Personalities/J.json/J Personality: no opponent tier \"LOW\"",
+        "Personalities/I.json/I Personality: no personality type \"GOBLIN\"",
+        "MissionsData.json/MissionsData MissionsData: no template \"Levels/Missions/2\"",
+        "MissionsData row 3: no decimal mission name \"Three\"",
+        "Scenes/TournamentScene.json: 30 ladder cards (TournamentCard), 31 needed",
+        "Scenes/SagaScene.json: 4 saga cards (MissionCard) for 3 missions",
     };
     for (const char* line : expected) EXPECT_NE(report.find(line), std::string::npos) << line << "\nin:\n" << report;
     EXPECT_EQ(check.Problems().size(), std::size(expected)) << report;
