@@ -156,17 +156,20 @@ void SoundManager::WarnUnknownGroup(const std::string& group) {
 
 void SoundManager::PlayOnFreeSource(const engine::AudioClipPtr& clip, engine::Vec3 p, float cameraZ, float volume,
                                     int priority, MixerChannel channel) {
+    // Each handle is read once: reading one locks its weak reference.
     engine::AudioSource* chosen = nullptr;
-    for (const auto& s : sources) {
+    for (const auto& source : sources) {
+        engine::AudioSource* s = source.get();
         if (s && !s->isPlaying()) {
-            chosen = s.get();
+            chosen = s;
             break;
         }
     }
     if (!chosen) {
-        for (const auto& s : sources) {
+        for (const auto& source : sources) {
+            engine::AudioSource* s = source.get();
             if (s && s->priority > priority) {
-                chosen = s.get();
+                chosen = s;
                 break;
             }
         }

@@ -20,6 +20,7 @@
 #include "engine/data/ContentStore.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,12 +58,17 @@ public:
     template <class T> T* Set(std::shared_ptr<T> service) {
         T* raw = service.get();
         services[std::type_index(typeid(T))] = service;
+        const size_t slot = ServiceSlot<std::remove_cv_t<T>>();
+        if (serviceSlots.size() <= slot) serviceSlots.resize(slot + 1, nullptr);
+        serviceSlots[slot] = raw;
         if constexpr (std::is_base_of_v<EngineSystem, T>) AddSystem(raw);
         return raw;
     }
+    // Asked many times a frame (a sound looking for its mixer, a component for its
+    // facility): an index into a vector, not a search by type.
     template <class T> T* Get() const {
-        auto it = services.find(std::type_index(typeid(T)));
-        return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = ServiceSlot<std::remove_cv_t<T>>();
+        return slot < serviceSlots.size() ? static_cast<T*>(serviceSlots[slot]) : nullptr;
     }
     // Systems run in the order they were added.
     void AddSystem(EngineSystem* system);
@@ -225,7 +231,19 @@ private:
     Time clock;
     Random rulesRandom;
     Random looksRandom;
-    std::map<std::type_index, std::shared_ptr<void>> services;
+    std::map<std::type_index, std::shared_ptr<void>> services; // owns them (and fixes their teardown order)
+    std::vector<void*> serviceSlots;                            // the same, by ServiceSlot<T>()
+
+    // Each service type's index into serviceSlots, handed out on its first use, the same
+    // for every engine of the process.
+    static size_t NextServiceSlot() {
+        static std::atomic<size_t> next{0};
+        return next++;
+    }
+    template <class T> static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
     std::vector<EngineSystem*> systems;
 
     std::vector<std::shared_ptr<Object>> objectList;      // creation order
