@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -17,11 +18,20 @@ public:
     AnimationList() = default;
     AnimationList(std::initializer_list<std::string> list) : AnimationList(std::vector<std::string>(list)) {}
     AnimationList(std::vector<std::string> list) : names(std::move(list)) {
-        ids.reserve(names.size());
-        for (const std::string& name : names) ids.push_back(engine::AnimationNameId(name));
+        for (const std::string& name : names) {
+            const int id = engine::AnimationNameId(name);
+            if (idCount < INLINE_IDS) inlineIds[static_cast<size_t>(idCount)] = id;
+            else moreIds.push_back(id);
+            ++idCount;
+        }
     }
 
-    bool Contains(int animationId) const { return std::find(ids.begin(), ids.end(), animationId) != ids.end(); }
+    bool Contains(int animationId) const {
+        const int inlined = std::min(idCount, INLINE_IDS);
+        for (int i = 0; i < inlined; ++i)
+            if (inlineIds[static_cast<size_t>(i)] == animationId) return true;
+        return idCount > INLINE_IDS && std::find(moreIds.begin(), moreIds.end(), animationId) != moreIds.end();
+    }
 
     // Read-only, as a vector of names: every change goes through the constructors above so
     // that the ids always match the names.
@@ -34,8 +44,14 @@ public:
     std::vector<std::string>::const_iterator end() const { return names.end(); }
 
 private:
+    // The lists are short, and a unit asks them several times a step: their ids live in the
+    // unit itself, not behind a pointer (with a thousand units on the field, every such
+    // pointer was a cache miss per question).
+    static constexpr int INLINE_IDS = 6;
+    std::array<int, INLINE_IDS> inlineIds{};
+    int idCount = 0;
+    std::vector<int> moreIds; // past INLINE_IDS, in order
     std::vector<std::string> names;
-    std::vector<int> ids;
 };
 
 // Reads a template's list of names (kept as it is when the key is missing).

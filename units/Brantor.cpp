@@ -93,8 +93,9 @@ void Brantor::Hit() {
 
 bool Brantor::IsAttacking(bool strict) {
     (void)strict;
-    return TrackPlays(0, attackAnimations, 0.8f) || TrackPlays(0, attackAnimationsSecondLine, 0.8f) ||
-           TrackPlays(0, attackWhileBlockingAnimations, 0.8f) || IsInJumpAttack();
+    // One look at the track for all four lists: every unit asks this several times a step.
+    return TrackPlaysAny(0, {&attackAnimations, &attackAnimationsSecondLine, &attackWhileBlockingAnimations, &jumpAttackAnimations},
+                         0.8f);
 }
 
 bool Brantor::IsInJumpAttack() { return TrackPlays(0, jumpAttackAnimations, 0.8f); }

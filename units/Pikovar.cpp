@@ -118,8 +118,7 @@ bool Pikovar::IsThrowingSpear() { return TrackPlays(0, spearThrowAnimation, 0.95
 bool Pikovar::IsAttacking(bool strict) {
     (void)strict;
     if (IsThrowingSpear()) return true;
-    return TrackPlays(0, attackAnimations, 0.8f) || TrackPlays(0, attackAnimationsSecondLine, 0.8f) ||
-           TrackPlays(0, attackWhileBlockingAnimations, 0.8f);
+    return TrackPlaysAny(0, {&attackAnimations, &attackAnimationsSecondLine, &attackWhileBlockingAnimations}, 0.8f);
 }
 
 bool Pikovar::ThrowSpear() {

@@ -12,6 +12,7 @@
 #include "units/AnimationList.h"
 #include "units/Skin.h"
 
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -322,6 +323,8 @@ protected:
     // Whether the track's current entry is one of `list` (or the one animation `name`) and
     // its time is before fractionOfEnd of the animation's end (at or before, when not strict).
     bool TrackPlays(int track, const AnimationList& list, float fractionOfEnd, bool strictLess = true);
+    // TrackPlays of any of the lists, with the track's entry looked up once.
+    bool TrackPlaysAny(int track, std::initializer_list<const AnimationList*> lists, float fractionOfEnd);
     bool TrackPlays(int track, const std::string& name, float fractionOfEnd, bool strictLess = true);
 };
 

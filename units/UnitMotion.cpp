@@ -35,6 +35,15 @@ bool Unit::TrackPlays(int track, const AnimationList& list, float fractionOfEnd,
     return e && InList(list, *e) && BeforeFraction(*e, fractionOfEnd, strictLess);
 }
 
+bool Unit::TrackPlaysAny(int track, std::initializer_list<const AnimationList*> lists, float fractionOfEnd) {
+    if (!bodyAnimation) return false;
+    TrackEntry* e = bodyAnimation->GetCurrent(track);
+    if (!e) return false;
+    bool listed = false;
+    for (const AnimationList* list : lists) listed = listed || InList(*list, *e);
+    return listed && BeforeFraction(*e, fractionOfEnd, true);
+}
+
 bool Unit::TrackPlays(int track, const std::string& name, float fractionOfEnd, bool strictLess) {
     if (!bodyAnimation) return false;
     TrackEntry* e = bodyAnimation->GetCurrent(track);

@@ -60,7 +60,7 @@ float Curve::Evaluate(float t) const {
     return CubicBezier(cy1, cy2, s);
 }
 
-float Animation::LocalTime(float time, bool loop) const {
+float Animation::LocalTime(float time, bool loop, float duration) {
     if (duration <= 0.0f) return 0.0f;
     if (loop) return Repeat(time, duration);
     return Clamp(time, 0.0f, duration);

@@ -124,7 +124,8 @@ public:
 
     // Time into the animation for a time since it started: wrapped when looping, clamped to
     // the duration otherwise.
-    float LocalTime(float time, bool loop) const;
+    float LocalTime(float time, bool loop) const { return LocalTime(time, loop, duration); }
+    static float LocalTime(float time, bool loop, float duration);
 
     // Writes the keyed values at `time` into pose (absolute values, using the setup pose of
     // `data`) and marks them keyed. Values the animation does not key are left alone.

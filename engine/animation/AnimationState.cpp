@@ -26,8 +26,6 @@ constexpr int MAX_MIX_CHAIN = 4;
 constexpr long MAX_LOOPS_PER_UPDATE = 64;
 } // namespace
 
-float TrackEntry::AnimationTime() const { return anim->LocalTime(trackTime, loop); }
-float TrackEntry::AnimationEnd() const { return anim->duration; }
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> skeletonData) : sharedData(std::move(skeletonData)) {
     GAME_ASSERT(sharedData != nullptr, "an animation state needs skeleton data");
@@ -50,6 +48,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::shared_ptr<
     entry->trackIndex = track;
     entry->loop = loop;
     entry->emptyAnimation = animation == Animation::Empty();
+    entry->duration = animation->duration;
     entry->anim = std::move(animation);
     return entry;
 }

@@ -22,22 +22,29 @@ namespace engine {
 class Skeleton;
 
 class TrackEntry {
+    // First, with the public fields after them in one cache line: what the game asks of a
+    // track several times a step (which animation, how far into it), so that with a thousand
+    // units asking costs one memory read per unit rather than one per pointer followed.
+    friend class AnimationState;
+    bool emptyAnimation = false; // anim is Animation::Empty()
+    float duration = 0.0f;       // anim->duration (an animation does not change once loaded)
+
 public:
     // Seconds into the entry: wrapped when looping, clamped to the animation's end otherwise.
-    float AnimationTime() const;
+    float AnimationTime() const { return Animation::LocalTime(trackTime, loop, duration); }
     // The animation's duration in seconds.
-    float AnimationEnd() const;
+    float AnimationEnd() const { return duration; }
     const Animation& animation() const { return *anim; }
     bool IsEmptyAnimation() const { return emptyAnimation; }
 
-    std::string animationName;
     int animationId = -1; // AnimationNameId(animationName)
-    int trackIndex = 0;
     bool loop = false;
-    float timeScale = 1.0f;
     // Seconds since the entry started, scaled by the time scales. May be set directly: the
     // next update starts from the new time and events before it do not fire.
     float trackTime = 0.0f;
+    float timeScale = 1.0f;
+    int trackIndex = 0;
+    std::string animationName;
     // Seconds the entry waits before it starts (queued entries: measured on the entry before).
     float delay = 0.0f;
     // Seconds over which this entry mixes in from the one it replaced.
@@ -49,9 +56,7 @@ public:
     std::shared_ptr<TrackEntry> mixingFrom;
 
 private:
-    friend class AnimationState;
     std::shared_ptr<const Animation> anim;
-    bool emptyAnimation = false; // anim is Animation::Empty(): asked many times a step
     float lastTrackTime = 0.0f; // trackTime as the last update left it
     bool eventsFromStart = true; // the next event window includes its start time
     bool ended = false;
