@@ -76,6 +76,12 @@ Vec2 TextMetrics::Measure(std::string_view utf8, float pixelSize, bool bold) {
 std::vector<std::string> TextMetrics::Wrap(std::string_view utf8, float pixelSize, float maxWidth, bool bold) {
     std::vector<std::string> out;
     for (std::string_view paragraph : SplitLines(utf8)) {
+        // A paragraph that fits is one line: measuring it once spares a measure per letter,
+        // which every label drawn each frame would pay.
+        if (LineWidth(paragraph, pixelSize, bold) <= maxWidth) {
+            out.emplace_back(TrimSpaces(paragraph));
+            continue;
+        }
         size_t lineStart = 0;
         size_t lastBreak = std::string_view::npos; // a line may end before this byte
         size_t letterStart = 0; // where the letter the next marks sit on starts
