@@ -72,6 +72,9 @@ std::string LoadingScreen::ResolveSceneName(const std::string& levelName) {
     if (levelName == "MainMenu") return "StartScene";
     // A restarted tournament battle asks for the tournament by its short name.
     if (levelName == "Tournament") return "TournamentScene";
+    // Saving and leaving a survival night returns to the survival menu, where the kept run
+    // is offered again; there is no screen of its own for it.
+    if (levelName == "EndlessVorlsPlay") return "EndlessVorlsScene";
     return levelName;
 }
 

@@ -40,7 +40,8 @@ public:
     static void ShowLoadingScreen(engine::Engine& engine);
     static void HideLoadingScreen();
     // The scene a requested name loads: the old names "MapScene" and "MainMenu" are the
-    // campaign map and the main menu, "Tournament" the tournament's screens.
+    // campaign map and the main menu, "Tournament" the tournament's screens, and the survival
+    // save-and-quit's "EndlessVorlsPlay" the survival menu.
     static std::string ResolveSceneName(const std::string& levelName);
     // Forgets all loader state (tests; a new engine in the same process).
     static void ResetForTests();

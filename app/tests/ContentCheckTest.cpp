@@ -33,7 +33,6 @@ struct KnownGap {
     const char* why;
 };
 const KnownGap KNOWN_GAPS[] = {
-    {"no scene \"EndlessVorlsPlay\"", "the survival save-and-quit screen is not built yet"},
     {"Pikovar.shiledUpgrades: no attachment", "read by the spearman but never worn: the skins dress him"},
     {"Pikovar.helmetUpgrades: no attachment", "read by the spearman but never worn: the skins dress him"},
     {"Pikovar.spearUpgrades: no attachment", "read by the spearman but never worn: the skins dress him"},
