@@ -179,7 +179,9 @@ void EndlessVorlsData::SwitchToEndlessVorlsMode() {
 
 void EndlessVorlsData::StartNewEndlessVorlsCampaign(progress::Difficulty difficulty) {
     SwitchToEndlessVorlsMode();
-    daysSurvivedInLastRun = CurrentDay() + 1;
+    // The nights the run got through: a run left or lost on night 2 survived one. (Counting
+    // the night it ended on told the player of a night never survived, and stored it as a best.)
+    daysSurvivedInLastRun = CurrentDay();
     if (BestDaysSurvived() < daysSurvivedInLastRun) SetBestDaysSurvived(daysSurvivedInLastRun);
     for (const char* key : {UNITS, CURRENT_DAY, GOLD, ZOMBIES_KILLED, UNITS_SEEN}) Prefs().DeleteKey(key);
     for (UnitType kind : WatchedUndeadKinds()) SetDiscovered(kind, false);

@@ -142,8 +142,8 @@ TEST_F(EndlessVorlsDataTest, ANewRunClearsTheRunAndKeepsTheRecords) {
     D::SetStatueHealthLost(120.0f);
     D::SetBestDaysSurvived(3);
     D::StartNewEndlessVorlsCampaign(Difficulty::HARD);
-    EXPECT_EQ(D::daysSurvivedInLastRun, 7);
-    EXPECT_EQ(D::BestDaysSurvived(), 7);
+    EXPECT_EQ(D::daysSurvivedInLastRun, 6) << "six nights survived, ended on the seventh";
+    EXPECT_EQ(D::BestDaysSurvived(), 6);
     EXPECT_EQ(D::CurrentDay(), 0);
     EXPECT_EQ(D::Gold(), 500);
     EXPECT_EQ(D::ZombiesKilled(), 0);
@@ -158,7 +158,8 @@ TEST_F(EndlessVorlsDataTest, ANewRunClearsTheRunAndKeepsTheRecords) {
     EXPECT_EQ(progress::CampaignData::difficulty, Difficulty::HARD);
     EXPECT_EQ(progress::CampaignData::level, 12);
     D::StartNewEndlessVorlsCampaign(Difficulty::NORMAL);
-    EXPECT_EQ(D::BestDaysSurvived(), 7) << "a shorter run leaves the best one";
+    EXPECT_EQ(D::daysSurvivedInLastRun, 0);
+    EXPECT_EQ(D::BestDaysSurvived(), 6) << "a shorter run leaves the best one";
 }
 
 TEST_F(EndlessVorlsDataTest, HooksCountKillsAndUseTheBarricadeOnce) {

@@ -141,7 +141,22 @@ TEST_F(EndlessVorlsTest, ALostNightIsNeverRecordedAsSurvived) {
     // The defeat ends the run: the end-of-run screen over a new NORMAL run.
     ASSERT_TRUE(h.RunUntil([&] { return h.engine->scenes().activeSceneName() == "EndOfVorlsScene"; }, 10.0f));
     EXPECT_EQ(D::Difficulty(), progress::Difficulty::NORMAL);
+    EXPECT_EQ(D::daysSurvivedInLastRun, 0) << "the first night was lost: none survived";
+    EXPECT_EQ(D::BestDaysSurvived(), 0);
+}
+
+// Winning night 1 and leaving at the start of night 2 said "survived for 2 nights" and stored
+// a best of 2.
+TEST_F(EndlessVorlsTest, LeavingTheNextNightCountsOnlyTheNightsWon) {
+    EndlessVorls& first = Night();
+    first.EndNightAndSaveSurvivors();
+    ASSERT_EQ(D::CurrentDay(), 1);
+    Night();
+    h.controller()->Quit();
+    ASSERT_TRUE(h.RunUntil([&] { return h.engine->scenes().activeSceneName() == "EndOfVorlsScene"; }, 10.0f));
     EXPECT_EQ(D::daysSurvivedInLastRun, 1);
+    EXPECT_EQ(D::BestDaysSurvived(), 1);
+    EXPECT_EQ(D::CurrentDay(), 0) << "a new run waits";
 }
 
 TEST_F(EndlessVorlsTest, AWonNightStoresTheLivingAndRefundsTheQueueAsCharged) {

@@ -106,7 +106,7 @@ TEST_F(EndlessVorlsMenuTest, ARunInProgressShowsItsNightAndAsksBeforeItIsAbandon
     EXPECT_EQ(battle::GameController::GameLevel, "EndlessVorls");
     EXPECT_EQ(EndlessVorlsData::CurrentDay(), 0);
     EXPECT_EQ(EndlessVorlsData::Difficulty(), Difficulty::INSANE);
-    EXPECT_EQ(EndlessVorlsData::BestDaysSurvived(), 5) << "the abandoned run's nights beat the best";
+    EXPECT_EQ(EndlessVorlsData::BestDaysSurvived(), 4) << "the abandoned run's four nights beat the best";
 }
 
 TEST_F(EndlessVorlsMenuTest, ContinueStartsTheNextNightOnTheRunsSlot) {
