@@ -52,9 +52,11 @@ void EndlessVorlsMenu::Start() {
         difficutyText->SetText(CampaignData::DifficultyToString(CampaignData::GetSaveSlotDifficulty(CampaignData::ENDLESS_VORLS_SAVE_SLOT)));
     if (totalZombiesKilled)
         totalZombiesKilled->SetText(Localized(engine(), "total_zombies_killed") + " " + std::to_string(EndlessVorlsData::TotalZombiesKilled()));
-    if (bestDaysSurvived)
-        bestDaysSurvived->SetText(Localized(engine(), "personal_best_nights") + " " + std::to_string(EndlessVorlsData::BestDaysSurvived()) +
-                                  " " + Localized(engine(), "nights"));
+    if (bestDaysSurvived) {
+        const int best = EndlessVorlsData::BestDaysSurvived();
+        bestDaysSurvived->SetText(Localized(engine(), "personal_best_nights") + " " + std::to_string(best) + " " +
+                                  LocalizedCount(engine(), "nights", best));
+    }
 }
 
 void EndlessVorlsMenu::Update() {
@@ -129,8 +131,9 @@ void EndOfVorlsMenu::Configure(const engine::Fields& fields) {
 }
 
 void EndOfVorlsMenu::Start() {
-    std::string line = Localized(engine(), "You have survived for") + " " + std::to_string(EndlessVorlsData::daysSurvivedInLastRun) +
-                       " " + Localized(engine(), "nights") + "!";
+    const int nights = EndlessVorlsData::daysSurvivedInLastRun;
+    std::string line = Localized(engine(), "You have survived for") + " " + std::to_string(nights) + " " +
+                       LocalizedCount(engine(), "nights", nights) + "!";
     // The shadow says the same, or the layout's sample line shows through under it.
     for (engine::Text* t : {endOfVorlText.get(), endOfVorlShadow.get()})
         if (t) t->SetText(line);

@@ -18,6 +18,12 @@ std::string Localized(engine::Engine& engine, std::string_view term) {
     return text.empty() ? std::string(term) : text;
 }
 
+std::string LocalizedCount(engine::Engine& engine, std::string_view term, long count) {
+    auto* localization = engine.Get<engine::Localization>();
+    std::string text = localization ? localization->GetCountedTerm(term, count) : std::string();
+    return text.empty() ? std::string(term) : text;
+}
+
 void ShowMenuInterstitial(engine::Engine& engine) {
     bridge::AdManager& manager = bridge::AdManager::instance(engine);
     if (manager.platform == bridge::DistributionChannel::Google_Play && manager.adManager)

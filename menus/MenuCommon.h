@@ -27,6 +27,8 @@ template <class T> void SetShown(const engine::Handle<T>& handle, bool shown) {
 // The term's text in the player's language; the key itself when it has none, so a missing
 // translation is seen rather than blank.
 std::string Localized(engine::Engine& engine, std::string_view term);
+// A counted word in the form the count takes ("1 night", "2 nights"), as Localized.
+std::string LocalizedCount(engine::Engine& engine, std::string_view term, long count);
 
 // The menus ask for an interstitial with the placement "time" on the Google Play channel only.
 void ShowMenuInterstitial(engine::Engine& engine);

@@ -176,6 +176,54 @@ std::string Localization::GetTerm(std::string_view key, std::string_view languag
     return it == table->second.end() ? std::string{} : it->second;
 }
 
+std::string_view Localization::PluralCategory(std::string_view language, long count) {
+    const long n = count < 0 ? -count : count;
+    const long n10 = n % 10, n100 = n % 100;
+    // Languages whose numbers take no plural.
+    for (std::string_view none : {"Chinese (Simplified)", "Chinese (Traditional)", "Japanese", "Korean", "Thai", "Vietnamese",
+                                  "Indonesian", "Turkish"})
+        if (language == none) return "other";
+    if (language == "Russian" || language == "Ukrainian") {
+        if (n10 == 1 && n100 != 11) return "one";
+        if (n10 >= 2 && n10 <= 4 && (n100 < 12 || n100 > 14)) return "few";
+        return "many";
+    }
+    if (language == "Polish") {
+        if (n == 1) return "one";
+        if (n10 >= 2 && n10 <= 4 && (n100 < 12 || n100 > 14)) return "few";
+        return "many";
+    }
+    if (language == "Czech") {
+        if (n == 1) return "one";
+        if (n >= 2 && n <= 4) return "few";
+        return "other";
+    }
+    if (language == "Romanian") {
+        if (n == 1) return "one";
+        if (n == 0 || (n100 >= 1 && n100 <= 19)) return "few";
+        return "other";
+    }
+    if (language == "Arabic") {
+        if (n == 0) return "zero";
+        if (n == 1) return "one";
+        if (n == 2) return "two";
+        if (n100 >= 3 && n100 <= 10) return "few";
+        if (n100 >= 11) return "many";
+        return "other";
+    }
+    // French and Brazilian Portuguese say "0 nuit" as they say "1 nuit".
+    if (language == "French" || language == "Portuguese (Brazil)") return n <= 1 ? "one" : "other";
+    return n == 1 ? "one" : "other";
+}
+
+std::string Localization::GetCountedTerm(std::string_view key, long count, std::string_view language) const {
+    std::string form(key);
+    form += '_';
+    form += PluralCategory(language, count);
+    std::string text = GetTerm(form, language);
+    return text.empty() ? GetTerm(key, language) : text;
+}
+
 Localization::ListenerId Localization::AddLanguageChangedListener(std::function<void()> listener) {
     if (!listener) return 0;
     listeners.emplace_back(nextListener, std::move(listener));

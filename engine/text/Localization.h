@@ -49,6 +49,16 @@ public:
     std::string GetTerm(std::string_view key) const { return GetTerm(key, current); }
     std::string GetTerm(std::string_view key, std::string_view language) const;
 
+    // The form a word takes after a count in a language: "zero", "one", "two", "few", "many"
+    // or "other", by the common plural rules of the languages the game ships ("1 night",
+    // "2 nights"; Russian "1 ночь", "2 ночи", "5 ночей"). An unknown language counts as English.
+    static std::string_view PluralCategory(std::string_view language, long count);
+    // The text of a counted word: the term key + "_" + the count's form when the table has it,
+    // else the key's own text ("nights_one" for 1, "nights" otherwise in English). Empty when
+    // neither is there.
+    std::string GetCountedTerm(std::string_view key, long count) const { return GetCountedTerm(key, count, current); }
+    std::string GetCountedTerm(std::string_view key, long count, std::string_view language) const;
+
     // Called after the language changed, so localised texts show the new language. A listener
     // may remove itself (or others) while being called.
     ListenerId AddLanguageChangedListener(std::function<void()> listener);

@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/null/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "levels/EndlessVorlsData.h"
 #include "menus/LoadingScreen.h"
@@ -160,6 +161,36 @@ TEST_F(EndlessVorlsMenuTest, TheEndOfTheRunSaysHowManyNightsItLastedAndEscapeLea
     script->KeyUp(engine::Key::ESCAPE);
     Run(0.5f);
     EXPECT_EQ(e->scenes().activeSceneName(), "StartScene");
+    EndlessVorlsData::daysSurvivedInLastRun = 0;
+}
+
+// "Best run: 1 nights" and "You have survived for 1 nights!": one night is one night.
+TEST_F(EndlessVorlsMenuTest, OneNightIsSaidInTheSingular) {
+    fs::create_directories(root / "Texts");
+    std::ofstream(root / "Texts" / "Languages.json") << R"({"default": "English", "languages": [{"name": "English", "file": "English"}]})";
+    std::ofstream(root / "Texts" / "English.json")
+        << R"({"nights": "nights", "nights_one": "night", "personal_best_nights": "Best run:", "You have survived for": "You have survived for"})";
+    e->Set<engine::Localization>(std::make_shared<engine::Localization>(engine::ContentStore(root)));
+    struct Case {
+        int nights;
+        const char* best;
+        const char* end;
+    } cases[] = {{0, "Best run: 0 nights", "You have survived for 0 nights!"},
+                 {1, "Best run: 1 night", "You have survived for 1 night!"},
+                 {2, "Best run: 2 nights", "You have survived for 2 nights!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nights);
+        EndlessVorlsData::SetBestDaysSurvived(c.nights);
+        EndlessVorlsData::daysSurvivedInLastRun = c.nights;
+        BuildMenu();
+        menu->bestDaysSurvived = e->CreateObject("Best")->AddComponent<engine::Text>();
+        menu->Start();
+        EXPECT_EQ(menu->bestDaysSurvived->text, c.best);
+        auto* end = e->CreateObject("EndOfVorlsMenu")->AddComponent<EndOfVorlsMenu>();
+        end->endOfVorlText = e->CreateObject("EndText")->AddComponent<engine::Text>();
+        e->Frame(0.02f);
+        EXPECT_EQ(end->endOfVorlText->text, c.end);
+    }
     EndlessVorlsData::daysSurvivedInLastRun = 0;
 }
 

@@ -47,6 +47,30 @@ TEST(Localization, TermLookupAndMissingTermsReadEmpty) {
     }
 }
 
+// "1 nights": a count took the plural whatever it was.
+TEST(Localization, ACountedWordTakesTheFormItsCountAsks) {
+    struct Case {
+        const char* language;
+        long count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", 0, "nights"},   {"English", 1, "night"},   {"English", 2, "nights"},  {"English", 21, "nights"},
+        {"French", 0, "nuit"},      {"French", 2, "nuits"},    {"German", 1, "Nacht"},    {"German", 3, "Nächte"},
+        {"Russian", 1, "ночь"},     {"Russian", 2, "ночи"},    {"Russian", 5, "ночей"},   {"Russian", 11, "ночей"},
+        {"Russian", 21, "ночь"},    {"Russian", 22, "ночи"},   {"Russian", 112, "ночей"}, {"Ukrainian", 3, "ночі"},
+        {"Polish", 1, "noc"},       {"Polish", 21, "nocy"},    {"Polish", 24, "noce"},    {"Czech", 4, "noci"},
+        {"Czech", 5, "nocí"},       {"Romanian", 2, "nopți"},  {"Romanian", 20, "de nopți"},
+        {"Arabic", 2, "ليلتين"},    {"Arabic", 5, "ليالٍ"},    {"Japanese", 1, "夜"},      {"Japanese", 7, "夜"},
+        {"Klingon", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Cat(c.language, " / ", c.count));
+        EXPECT_EQ(Game().GetCountedTerm("nights", c.count, c.language), c.text);
+    }
+    EXPECT_EQ(Game().GetCountedTerm("Hard", 1, "English"), "Hard") << "a word without forms reads as itself";
+}
+
 // A language's folder adds tables after its main one; a later table wins a shared key, and a
 // broken one is reported with its file name without losing the others.
 TEST(Localization, FolderTablesJoinTheLanguageInNameOrder) {
