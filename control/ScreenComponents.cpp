@@ -10,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "units/Unit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace control {
 
@@ -33,14 +35,21 @@ void TutorialArrow::Start() {
     instance = this;
 }
 
-void TutorialArrow::PointAt(engine::Vec3 target, float distance, float seconds) {
+void TutorialArrow::PointAt(engine::Vec3 target, float distance, float seconds, engine::Vec2 halfSize) {
     duration = seconds;
     object().SetActive(true);
     engine::Vec2 origin = originTransform ? originTransform->transform().position().XY() : engine::Vec2{};
     engine::Vec2 d = (target.XY() - origin).Normalized();
     transform().SetRotation(std::atan2(d.y, d.x) * 57.29578f);
     engine::Vec3 p = transform().position();
-    engine::Vec2 tip = target.XY() - d * distance;
+    // Where the line from the origin enters the target's box, measured from its centre.
+    float edge = 0.0f;
+    if (halfSize.x > 0.0f || halfSize.y > 0.0f) {
+        float ax = std::fabs(d.x) > 1e-4f ? halfSize.x / std::fabs(d.x) : std::numeric_limits<float>::max();
+        float ay = std::fabs(d.y) > 1e-4f ? halfSize.y / std::fabs(d.y) : std::numeric_limits<float>::max();
+        edge = std::min(ax, ay);
+    }
+    engine::Vec2 tip = target.XY() - d * (distance + edge);
     transform().SetPosition(engine::Vec3{tip.x, tip.y, p.z});
     shownTime = engine().time().time;
 }

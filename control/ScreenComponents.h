@@ -31,8 +31,10 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;
     // Shows the arrow with its tip `distance` short of target, coming from originTransform's
-    // side, for `duration` seconds from now (a later call starts the time again).
-    void PointAt(engine::Vec3 target, float distance, float duration);
+    // side, for `duration` seconds from now (a later call starts the time again). A target
+    // with a size (`halfSize`, half its width and height) keeps the tip `distance` outside
+    // its edge, so the arrow stands beside a button rather than over its face.
+    void PointAt(engine::Vec3 target, float distance, float duration, engine::Vec2 halfSize = {});
 
     engine::Handle<engine::RectTransform> originTransform;
     float shownTime = 0.0f;

@@ -13,6 +13,8 @@
 #include "engine/ui/Selectable.h"
 #include "units/Unit.h"
 
+#include <algorithm>
+
 namespace levels {
 
 using battle::GameController;
@@ -49,7 +51,20 @@ void LevelHud::ArrowAtScreen(engine::Vec2 screen, float distance, float seconds)
 
 void LevelHud::ArrowAt(engine::Object* hudPiece, const char* name, float distance, float seconds) {
     if (!Piece(hudPiece, name)) return;
-    ArrowAtScreen(engine::RectOf(*hudPiece).WorldBounds().center(), distance, seconds);
+    if (!control::TutorialArrow::instance) {
+        Missing("tutorial arrow");
+        return;
+    }
+    engine::Rect bounds = engine::RectOf(*hudPiece).WorldBounds();
+    // A build button's cancel cross hangs below its corner while units are queued: the arrow
+    // keeps clear of it too.
+    if (auto* queue = hudPiece->GetComponent<control::UnitQueueButton>(); queue && queue->cancelButton && queue->cancelButton->object().activeInHierarchy()) {
+        engine::Rect cross = engine::RectOf(queue->cancelButton->object()).WorldBounds();
+        bounds = engine::Rect::FromMinMax(engine::Vec2{std::min(bounds.x, cross.x), std::min(bounds.y, cross.y)},
+                                          engine::Vec2{std::max(bounds.max().x, cross.max().x), std::max(bounds.max().y, cross.max().y)});
+    }
+    engine::Vec3 centre{bounds.center().x, bounds.center().y, 0.0f};
+    control::TutorialArrow::instance->PointAt(centre, distance * ARROW_PIXELS_PER_UNIT, seconds, bounds.size() * 0.5f);
 }
 
 void LevelHud::ArrowAtUnit(const units::Unit* unit, float distance, float seconds) {

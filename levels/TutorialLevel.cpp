@@ -157,7 +157,11 @@ void TutorialLevel::BuildMinerStep() {
     Team* player = Player();
     if (!player) return;
     ShowTutorialMessage("tutorial_build_miner");
-    Hud().ArrowAt(Hud().BuildButton(MINER_BUTTON), "miner build button", 1.0f, 0.1f);
+    // Once a miner is on its way the button has done its part: the arrow would only hide its
+    // queue count and cancel cross until the miner comes out.
+    bool minerQueued = std::any_of(player->buildQueue.begin(), player->buildQueue.end(),
+                                   [](const battle::BuildOrder& o) { return o.unitType == UnitType::MINER; });
+    if (!minerQueued) Hud().ArrowAt(Hud().BuildButton(MINER_BUTTON), "miner build button", 1.0f, 0.1f);
     if (player->gold < 150) Hud().ShowSkip(false);
     for (units::Unit* u : player->units) {
         if (u->type != UnitType::MINER || u->IsDead()) continue;
@@ -310,18 +314,22 @@ void TutorialLevel::AttackStep() {
     Team* player = Player();
     if (!player) return;
     control::HudController* h = Hud().Hud();
+    if (player->stance == ArmyStance::ATTACK) {
+        // The army is on its way: the request to send it must not stay up, nor come at all
+        // when the player was quicker than the hint.
+        HideTutorialMessage();
+        stepStartTime = Now();
+        ENTER_STEP(steps, TutorialLevel, SwipeStep);
+        if (h) ResetButtonTint(ObjectOf(h->attackButton));
+        SetStanceInteractable(true, true, true);
+        return;
+    }
     if (Elapsed() > 6.0f) {
         ShowTutorialMessage("tutorial_attack");
         if (h) {
             Hud().SetInteractable(ObjectOf(h->attackButton), "attack toggle", true);
             Hud().ArrowAt(ObjectOf(h->attackButton), "attack toggle", 1.5f, 0.1f);
         }
-    }
-    if (player->stance == ArmyStance::ATTACK) {
-        stepStartTime = Now();
-        ENTER_STEP(steps, TutorialLevel, SwipeStep);
-        if (h) ResetButtonTint(ObjectOf(h->attackButton));
-        SetStanceInteractable(true, true, true);
     }
 }
 

@@ -53,6 +53,7 @@ protected:
         ClickHud(h.hud().unitBuildButtons[0].get());
         ASSERT_TRUE(RunTo("SelectMinerStep", 20.0f)) << level().StepName();
     }
+    void SendTheArmyAfter(float seconds);
     LevelHarness h;
 };
 
@@ -269,6 +270,57 @@ TEST_F(TutorialTest, SwordCountMessageCountsQueuedUnits) {
         }
     }
 }
+
+// The arrow used to end on the button's face, over the release button's cross and letter,
+// and stayed on the pickaxe button, over its queue count, while the bought miner was made.
+TEST_F(TutorialTest, TheArrowStandsBesideTheButtonItPointsAt) {
+    Begin();
+    h.Frames(2);
+    auto tipOutside = [&](engine::Object& button) {
+        engine::Vec2 tip = control::TutorialArrow::instance->transform().position().XY();
+        EXPECT_FALSE(engine::RectOf(button).WorldBounds().Contains(tip)) << "tip at " << tip.x << "," << tip.y;
+    };
+    ASSERT_TRUE(control::TutorialArrow::instance->object().activeSelf());
+    tipOutside(*h.hud().unitBuildButtons[0]);
+    ClickHud(h.hud().unitBuildButtons[0].get());
+    ASSERT_FALSE(h.player().buildQueue.empty());
+    h.Frames(12);
+    EXPECT_FALSE(control::TutorialArrow::instance->object().activeSelf()) << "the arrow stayed while the miner was made";
+    ASSERT_TRUE(RunTo("SelectMinerStep", 20.0f)) << level().StepName();
+    h.ui().SetUnitSelected(FirstOf(Type::MINER));
+    ASSERT_TRUE(RunTo("MineGoldStep", 2.0f));
+    h.player().gold = 200;
+    ASSERT_TRUE(RunTo("DeselectMinerStep", 2.0f));
+    h.Frames(2);
+    ASSERT_TRUE(control::TutorialArrow::instance->object().activeSelf());
+    tipOutside(h.hud().deselectButton->object());
+}
+
+// The request to attack stayed on the screen for two more seconds after Attack was pressed.
+// The army is sent `seconds` into the attack step (the hint comes after six).
+void TutorialTest::SendTheArmyAfter(float seconds) {
+    Begin();
+    BuyTheMiner();
+    h.ui().SetUnitSelected(FirstOf(Type::MINER));
+    ASSERT_TRUE(RunTo("MineGoldStep", 2.0f));
+    h.player().gold = 200;
+    ASSERT_TRUE(RunTo("DeselectMinerStep", 2.0f));
+    h.ui().DeselectUnit();
+    ASSERT_TRUE(RunTo("BuildBrantorStep", 2.0f));
+    h.Spawn(Type::BRANTOR, {-20.0f, -3.5f});
+    h.Spawn(Type::BRANTOR, {-20.0f, -3.5f});
+    ASSERT_TRUE(RunTo("AttackStep", 2.0f));
+    h.Frames(static_cast<int>(seconds * 60.0f));
+    EXPECT_EQ(level().currentTutorialMessage == "tutorial_attack", seconds > 6.0f);
+    h.player().OrderAttack();
+    ASSERT_TRUE(RunTo("SwipeStep", 1.0f));
+    EXPECT_FALSE(h.hud().tutorialMessage->activeSelf());
+    h.Frames(60);
+    EXPECT_FALSE(h.hud().tutorialMessage->activeSelf()) << "the hint came after the army was sent";
+}
+
+TEST_F(TutorialTest, TheAttackHintGoesOnceTheArmyAttacks) { SendTheArmyAfter(7.0f); }
+TEST_F(TutorialTest, TheAttackHintNeverComesWhenTheArmyAttacksFirst) { SendTheArmyAfter(1.0f); }
 
 TEST_F(TutorialTest, SwipeStepMovesOnAfterEightSecondsWithoutASwipe) {
     Begin();
