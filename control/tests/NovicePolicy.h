@@ -5,6 +5,11 @@
 // allows, stays in Defend until it has a force, then attacks (and falls back to Defend when
 // the force is spent); it never takes direct control and never casts anything.
 //
+// A level whose HUD also offers archers, mages and giants tempts a new player to press those
+// buttons too, the more so once the gold piles up faster than swords are trained: with
+// everyKind the novice presses every soldier button the HUD shows, one after another, and
+// judges its force by the army's population (a giant counts four), as the HUD counts it.
+//
 // control/tools/novice_rates plays it over many seeds per difficulty and prints the win
 // rates, so a change of content values is measured the same way every time.
 #include "battle/BaseLevel.h"
@@ -15,6 +20,7 @@
 #include "progress/Difficulty.h"
 #include "units/Statue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -57,7 +63,7 @@ struct NoviceResult {
     bool decided = false;
     bool playerWon = false;
     float seconds = 0.0f;    // game seconds from the start to the decision (or the budget)
-    int largestArmy = 0;     // most sword and spear units the player had at once
+    int largestArmy = 0;     // largest force the player had at once (as the novice counts it)
     float firstAttackAt = -1; // game second the novice first pressed Attack
     float computerFirstAttackAt = -1; // game second the computer's army first set out to attack
 };
@@ -68,6 +74,8 @@ public:
     int minersWanted = 6;
     int attackWithArmy = 12;
     int fallBackBelowArmy = 4;
+    // Every soldier kind the HUD offers rather than swords and spears only (see above).
+    bool everyKind = false;
     // A person's pace: one look at the HUD and at most one click per this many game seconds.
     float secondsBetweenClicks = 1.0f;
     // Game seconds between two lines of the battle's course on stdout; 0 prints none.
@@ -79,7 +87,7 @@ public:
         nextLook = now + secondsBetweenClicks;
         battle::Team& side = h.player();
         using Type = units::Unit::Type;
-        int army = side.CountUnits(Type::BRANTOR) + side.CountUnits(Type::PIKOVAR);
+        int army = everyKind ? side.militaryPopulation : side.CountUnits(Type::BRANTOR) + side.CountUnits(Type::PIKOVAR);
         result.largestArmy = std::max(result.largestArmy, army);
         HudController& hud = h.hud();
         if (!attacking && army >= attackWithArmy) {
@@ -96,6 +104,7 @@ public:
         auto queued = [&](Type t) { return side.queuedCounts[static_cast<size_t>(t)]; };
         int miners = side.CountUnits(Type::MINER) + queued(Type::MINER);
         Type want = miners < minersWanted ? Type::MINER
+                    : everyKind ? NextShownSoldier(hud)
                     : side.CountUnits(Type::BRANTOR) + queued(Type::BRANTOR) <=
                               side.CountUnits(Type::PIKOVAR) + queued(Type::PIKOVAR)
                         ? Type::BRANTOR
@@ -106,6 +115,8 @@ public:
         // And does not stack the queue deep: one or two waiting is enough.
         if (side.buildQueue.size() >= 2) return;
         ClickObject(h, *hud.unitBuildButtons[BuildIndex(want)]);
+        // The next press goes to the button after this one; a dearer one is saved up for.
+        if (want != Type::MINER) nextSoldierButton = BuildIndex(want) + 1;
     }
 
     // Plays one battle; the harness must not have started one yet.
@@ -151,18 +162,28 @@ private:
         auto side = [](battle::Team& s, char* out, size_t n) {
             static const char* stances[] = {"garrison", "defend", "attack"};
             int stance = static_cast<int>(s.stance);
-            std::snprintf(out, n, "army %2d miners %d gold %4d %-8s statue %5.0f", s.militaryPopulation,
-                          s.CountUnits(Type::MINER), s.gold, stance >= 0 && stance < 3 ? stances[stance] : "?",
+            std::snprintf(out, n, "army %2d miners %d pop %2d gold %4d %-8s statue %5.0f", s.militaryPopulation,
+                          s.CountUnits(Type::MINER), s.GetPopulation(), s.gold, stance >= 0 && stance < 3 ? stances[stance] : "?",
                           s.statue ? s.statue->health : 0.0f);
         };
-        char mine[96], theirs[96];
+        char mine[112], theirs[112];
         side(h.player(), mine, sizeof mine);
         side(h.computer(), theirs, sizeof theirs);
         std::printf("  %5.0f s  player %s | computer %s\n", t, mine, theirs);
     }
     static size_t BuildIndex(units::Unit::Type t) {
-        using Type = units::Unit::Type;
-        return t == Type::MINER ? 0 : t == Type::BRANTOR ? 1 : t == Type::ARCHER ? 2 : t == Type::PIKOVAR ? 3 : 4;
+        const auto& kinds = HudController::BUILD_BUTTON_TYPES;
+        return static_cast<size_t>(std::find(kinds.begin(), kinds.end(), t) - kinds.begin());
+    }
+    // The first soldier button the HUD shows from nextSoldierButton on, round the row.
+    units::Unit::Type NextShownSoldier(HudController& hud) const {
+        const auto& kinds = HudController::BUILD_BUTTON_TYPES;
+        for (size_t step = 0; step < kinds.size(); ++step) {
+            size_t i = (nextSoldierButton + step) % kinds.size();
+            if (kinds[i] == units::Unit::Type::MINER || i >= hud.unitBuildButtons.size()) continue;
+            if (hud.unitBuildButtons[i] && hud.unitBuildButtons[i]->activeSelf()) return kinds[i];
+        }
+        return units::Unit::Type::BRANTOR;
     }
     static void ClickObject(ControlHarness& h, engine::Object& o) {
         h.Click(engine::RectOf(o).WorldBounds().center());
@@ -171,6 +192,7 @@ private:
     float nextTrace = 0.0f;
     float startedAt = 0.0f;
     bool attacking = false;
+    size_t nextSoldierButton = 1;
 };
 
 } // namespace control::testing

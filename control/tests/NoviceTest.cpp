@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace control::testing {
 namespace {
 
@@ -15,6 +18,24 @@ TEST(NoviceTest, NovicePlaysASkirmishThroughTheButtonsToAResult) {
     EXPECT_TRUE(r.decided) << "undecided after " << r.seconds << " s";
     EXPECT_GE(r.largestArmy, 4) << "the build buttons bought soldiers";
     EXPECT_GT(h.player().unitsBuilt, 6) << "miners and soldiers were bought by clicks";
+}
+
+// The main menu's skirmish offers six kinds; the novice who presses every button it shows
+// trains each of them, the giant's last button included, and the battle ends.
+TEST(NoviceTest, NoviceOfEveryKindTrainsEachKindTheHudOffers) {
+    ControlHarness h;
+    NovicePolicy novice;
+    novice.everyKind = true;
+    novice.attackWithArmy = 20;
+    NoviceResult r = novice.Play(h, "FullArmy", progress::Difficulty::NORMAL, 1);
+    EXPECT_TRUE(r.decided) << "undecided after " << r.seconds << " s";
+    ASSERT_NE(battle::BaseLevel::instance, nullptr);
+    using Type = units::Unit::Type;
+    for (Type kind : std::vector<Type>{Type::BRANTOR, Type::ARCHER, Type::PIKOVAR, Type::ZORCANTH, Type::GIANT}) {
+        const auto& start = battle::BaseLevel::instance->friendlyTeam.startingUnits;
+        int trained = h.player().fielded[static_cast<size_t>(kind)] - static_cast<int>(std::count(start.begin(), start.end(), kind));
+        EXPECT_GT(trained, 0) << "kind " << static_cast<int>(kind) << " was trained";
+    }
 }
 
 } // namespace

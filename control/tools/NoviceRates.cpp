@@ -3,6 +3,8 @@
 //   novice_rates [--level Skirmish1] [--seeds 20] [--difficulty NORMAL|HARD|INSANE]...
 //                [--miners N] [--attack-with N]   (the novice's own two numbers, to see how much
 //                                                  a slower or bolder player changes the rates)
+//                [--every-kind]  (the novice presses every soldier button the HUD shows, not
+//                                 only swords and spears, and counts its force by population)
 //                [--trace S]   (a line of both sides' armies, gold, stances and statues every S
 //                               game seconds, to see how a battle went)
 // The aim for Skirmish1: a new player who mines, builds and defends wins most battles on
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
         else if (a == "--seeds" && i + 1 < argc) seeds = std::atoi(argv[++i]);
         else if (a == "--miners" && i + 1 < argc) settings.minersWanted = std::atoi(argv[++i]);
         else if (a == "--attack-with" && i + 1 < argc) settings.attackWithArmy = std::atoi(argv[++i]);
+        else if (a == "--every-kind") settings.everyKind = true;
         else if (a == "--trace" && i + 1 < argc) settings.traceEvery = static_cast<float>(std::atof(argv[++i]));
         else if (a == "--difficulty" && i + 1 < argc) {
             std::string d = argv[++i];
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
                                                    : progress::Difficulty::NORMAL);
         } else {
             std::fprintf(stderr, "usage: novice_rates [--level NAME] [--seeds N] [--difficulty NORMAL|HARD|INSANE]... "
-                                 "[--miners N] [--attack-with N] [--trace SECONDS]\n");
+                                 "[--miners N] [--attack-with N] [--every-kind] [--trace SECONDS]\n");
             return 2;
         }
     }
@@ -61,8 +64,9 @@ int main(int argc, char** argv) {
                         r.firstAttackAt, r.computerFirstAttackAt, r.largestArmy);
             std::fflush(stdout);
         }
-        std::printf("== %s %s (miners %d, attacks with %d): novice won %d of %d (%.0f %%), %d undecided, mean %.0f s\n",
-                    level.c_str(), Name(d), settings.minersWanted, settings.attackWithArmy, wins, seeds,
+        std::printf("== %s %s (miners %d, attacks with %d%s): novice won %d of %d (%.0f %%), %d undecided, mean %.0f s\n",
+                    level.c_str(), Name(d), settings.minersWanted, settings.attackWithArmy,
+                    settings.everyKind ? ", every kind" : "", wins, seeds,
                     100.0 * wins / seeds, undecided, seconds / seeds);
         std::fflush(stdout);
     }
