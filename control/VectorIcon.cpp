@@ -86,6 +86,26 @@ std::vector<Shape> Archer() {
     return s;
 }
 
+// The statue's own archer: a stone tower with an arrow slit, the bow drawn over its top.
+std::vector<Shape> CastleArcher() {
+    std::vector<Shape> s;
+    s.push_back(Poly({{-0.56f, -0.92f}, {0.56f, -0.92f}, {0.5f, 0.08f}, {0.62f, 0.08f}, {0.62f, 0.36f}, {0.36f, 0.36f},
+                      {0.36f, 0.22f}, {0.13f, 0.22f}, {0.13f, 0.36f}, {-0.13f, 0.36f}, {-0.13f, 0.22f}, {-0.36f, 0.22f},
+                      {-0.36f, 0.36f}, {-0.62f, 0.36f}, {-0.62f, 0.08f}, {-0.5f, 0.08f}}));
+    // Courses of stone and the slit the archer shoots through.
+    s.push_back(Bar({-0.52f, -0.42f}, {0.52f, -0.42f}, 0.05f, 2));
+    s.push_back(Bar({-0.5f, -0.06f}, {0.5f, -0.06f}, 0.05f, 2));
+    s.push_back(Bar({0.0f, -0.72f}, {0.0f, -0.5f}, 0.12f, 2));
+    std::vector<Shape> bow = Archer();
+    for (Shape& b : bow) {
+        for (Vec2& p : b.points) p = p * 0.52f + Vec2{0.04f, 0.5f};
+        b.radius *= 0.52f;
+        b.width *= 0.52f;
+    }
+    s.insert(s.end(), bow.begin(), bow.end());
+    return s;
+}
+
 std::vector<Shape> Pikovar() {
     std::vector<Shape> s;
     s.push_back(Bar({-0.85f, -0.85f}, {0.58f, 0.58f}, 0.1f, 1));
@@ -326,7 +346,7 @@ std::vector<Shape> VectorIcon::Shapes(const std::string& name) {
         {"BLOCK", Defend},      {"RESTART", Restart}, {"PLAY", Play},       {"STUN", Stun},
         {"SUMMON", Summon},     {"STOMP", Stomp},     {"HEAL", Heal},       {"EYE", Eye},
         {"ARROW", Arrow},       {"MOUSE", Mouse},     {"SUN", Sun},         {"SKIP", Skip},
-        {"STRIKE", Strike},     {"CROWN", Crown},     {"MOON", Moon}};
+        {"STRIKE", Strike},     {"CROWN", Crown},     {"MOON", Moon},       {"CASTLE_ARCHER", CastleArcher}};
     auto it = table.find(name);
     return it == table.end() ? std::vector<Shape>{} : it->second();
 }

@@ -672,11 +672,17 @@ def wide_button(name, label, term, target, method, pos, color, iconName, width=2
     ])
 
 
+def shade(color, k):
+    return [round(c * k, 3) for c in color[:3]] + [1]
+
+
 def ribbon(label, term, color, width=520):
-    return node("Ribbon", [at([0.5, 1], [width, 86], [0, 40], [0.5, 1]), image([0.35, 0.05, 0.04, 1], radius=10,
+    # The rim and the tails are the face's own colour in shadow, so a blue or green ribbon
+    # does not sit on red ends.
+    return node("Ribbon", [at([0.5, 1], [width, 86], [0, 40], [0.5, 1]), image(shade(color, 0.45), radius=10,
                                                                                raycast=False)], [
-        node("TailLeft", [at([0, 0.5], [60, 60], [-30, -16]), image([0.3, 0.04, 0.03, 1], radius=6, raycast=False)]),
-        node("TailRight", [at([1, 0.5], [60, 60], [30, -16]), image([0.3, 0.04, 0.03, 1], radius=6, raycast=False)]),
+        node("TailLeft", [at([0, 0.5], [60, 60], [-30, -16]), image(shade(color, 0.38), radius=6, raycast=False)]),
+        node("TailRight", [at([1, 0.5], [60, 60], [30, -16]), image(shade(color, 0.38), radius=6, raycast=False)]),
         node("Face", [fill(5), image(color, radius=8, raycast=False)]),
         node("Label", [fill(), text(label, 46, [1, 0.95, 0.8, 1], term=term)]),
     ])
@@ -723,8 +729,9 @@ def win_screen():
         stat_row("GemsEndless", -223, node("GemIcon", [at([0, 0.5], [48, 48], [24, 0], [0, 0.5]),
                                                       image(WHITE, sprite="Gem", raycast=False)], tag="gemsLandingPad"),
                  "0", valueTag="gemsText") | {"active": False},
-        wide_button("Restart", "Restart", "pause_restart", W, "Restart", [-140, 34], [0.36, 0.25, 0.14, 1], "RESTART"),
-        wide_button("Continue", "Continue", "win_continue", W, "Continue", [140, 34], [0.22, 0.42, 0.2, 1], "PLAY"),
+        # Low enough to leave the star bar's chest (laid over this panel) its band above them.
+        wide_button("Restart", "Restart", "pause_restart", W, "Restart", [-140, 24], [0.36, 0.25, 0.14, 1], "RESTART"),
+        wide_button("Continue", "Continue", "win_continue", W, "Continue", [140, 24], [0.22, 0.42, 0.2, 1], "PLAY"),
         node("Keys", [rect([0, 0], [1, 0], [0.5, 1], [0, 24], [0, -4]),
                       text("Enter: continue", 17, [0.8, 0.72, 0.55, 1], bold=False, term="win_keys")]),
     ], color=[0.16, 0.12, 0.09, 0.98], radius=22)
@@ -760,7 +767,7 @@ def defeat_screen():
 
 
 UNLOCKS = [("Archer", "ARCHER", "Quivrel", "unit_quivrel", "unlock_quivrel"),
-           ("CastleArcher", "ARCHER", "Castle Archer", "unit_castle_archer", "unlock_castle_archer"),
+           ("CastleArcher", "CASTLE_ARCHER", "Castle Archer", "unit_castle_archer", "unlock_castle_archer"),
            ("Brantor", "BRANTOR", "Brantor", "Brantor", "unlock_brantor"),
            ("Pikovar", "PIKOVAR", "Pikovar", "Pikovar", "unlock_pikovar"),
            ("Zorcanth", "ZORCANTH", "Zorcanth", "Zorcanth", "unlock_zorcanth"),
@@ -777,9 +784,7 @@ def unit_unlocked():
                                                                                             raycast=False)], [
             node("Glow", [fill(8), image([0.55, 0.4, 0.16, 1], "CIRCLE", raycast=False)]),
             node("Icon", [fill(26), icon(iconName, STEEL if name != "CastleArcher" else [0.8, 0.8, 0.7, 1], WOOD)]),
-        ] + ([node("Tower", [at([0.5, 0], [70, 40], [0, 18], [0.5, 0]), image([0.45, 0.42, 0.4, 1], radius=4,
-                                                                               raycast=False)])] if name == "CastleArcher" else []),
-                       active=False)
+        ], active=False)
         title = node(name + "Name", [rect([0, 1], [1, 1], [0.5, 1], [-40, 50], [0, -280]),
                                      text(label, 40, GOLD, term=term)], active=False)
         desc = node(name + "Text", [rect([0, 1], [1, 1], [0.5, 1], [-90, 70], [0, -334]),

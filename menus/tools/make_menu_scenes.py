@@ -589,8 +589,9 @@ def reward_prefabs():
         "starAwardedAnimator": "Chest", "barAnimationDuration": 0.4}}], [
         node("BarStar", [at([0.5, 0.5], [44, 44], [-236, -122])], star_icon(44)),
         bar,
-        node("Chest", [at([0.5, 0.5], [76, 76], [196, -116]), bump], [
-            node("Glow", [fill(-14), image([1, 0.8, 0.3, 0.22], "CIRCLE", raycast=False)]),
+        # The chest and its glow fit the band too: clear of the gems row and the buttons under it.
+        node("Chest", [at([0.5, 0.5], [72, 72], [196, -122]), bump], [
+            node("Glow", [fill(-10), image([1, 0.8, 0.3, 0.22], "CIRCLE", raycast=False)]),
             node("Picture", [fill(), image(WHITE, sprite="Chest", raycast=False)])]),
         node("Star", [at([0.5, 0.5], [60, 60], [0, 150])], star_icon(60), active=False),
     ])
