@@ -153,6 +153,8 @@ void StartOfGameScroll::Configure(const engine::Fields& fields) {
 
 void StartOfGameScroll::Start() { engine().time().timeScale = 0.0f; }
 
+void StartOfGameScroll::LateUpdate() { engine().time().timeScale = 0.0f; }
+
 void StartOfGameScroll::Load() {
     battle::BaseLevel* level = battle::BaseLevel::instance;
     if (!level) return;

@@ -54,6 +54,10 @@ class StartOfGameScroll : public engine::Component {
 public:
     void Configure(const engine::Fields& fields) override;
     void Start() override;
+    // Holds the battle still while the scroll is up: the scene loader lets time run again when
+    // its load is over, a frame after the scroll paused it, and the night went on behind the
+    // scroll (miners mining, the dead arriving, the gold on the bar running past the scroll's).
+    void LateUpdate() override;
     void ReceiveMessage(std::string_view method, const std::string& argument) override;
     void Load();
     void Close();

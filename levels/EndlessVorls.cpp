@@ -183,6 +183,9 @@ void EndlessVorls::FillStartScroll() {
     }
     GameController* gc = GameController::instance;
     if (scroll->endlessVorlGold && gc && gc->friendlyTeam) scroll->endlessVorlGold->SetText(std::to_string(gc->friendlyTeam->gold));
+    // The bar refreshes on the battle's steps, which wait for the scroll: it shows the party
+    // and the gold just set now, as the scroll does.
+    if (gc) gc->services.hud->UpdateHud();
 }
 
 void EndlessVorls::Update() {

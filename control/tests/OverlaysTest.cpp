@@ -220,6 +220,21 @@ TEST_F(OverlaysTest, NotchedScreenInsetOnlyForItsExactSize) {
 namespace control::testing {
 namespace {
 
+// The scene loader's last step set the time running a frame after the scroll had paused it,
+// so a survival night went on behind its start scroll.
+TEST_F(OverlaysTest, TheStartScrollHoldsTheBattleUntilItIsClosed) {
+    h.hud().ShowStartScroll();
+    h.Frames(1);
+    h.engine->time().timeScale = 1.0f; // as the end of a scene load does
+    const float clock = h.engine->time().time;
+    h.Frames(60);
+    EXPECT_EQ(h.engine->time().timeScale, 0.0f);
+    EXPECT_LE(h.engine->time().time - clock, 1.0f / 60.0f) << "at most the one frame already under way";
+    h.hud().startOfGameScroll->GetComponent<StartOfGameScroll>()->Close();
+    h.Frames(2);
+    EXPECT_EQ(h.engine->time().timeScale, 1.0f);
+}
+
 TEST_F(OverlaysTest, NoPauseOverTheStartScroll) {
     h.hud().ShowStartScroll();
     h.Frames(1);

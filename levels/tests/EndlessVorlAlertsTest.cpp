@@ -189,7 +189,9 @@ TEST_F(EndlessVorlAlertsTest, AnAlertForAKindWithoutARecordOnlyHidesItself) {
 TEST_F(EndlessVorlAlertsTest, SurvivorRowsCountTheirKindsAndHideTheEmptyOnes) {
     D::SetCurrentDay(3);
     D::SetUnits({T::BRANTOR, T::BRANTOR_ENDLESS_VORLS, T::ARCHER, T::ARCHER, T::ARCHER}, {0, 0, 0, 0, 0});
-    Night();
+    // The rows are read on the night's start scroll, which stays up here.
+    ASSERT_TRUE(h.StartLevel("EndlessVorls"));
+    h.Frames(1);
     auto* display = h.engine->FindObjectOfType<EndlessVorlSurvivorsDisplay>(true);
     ASSERT_NE(display, nullptr);
     display->object().SetActive(false);

@@ -3,6 +3,7 @@
 // hooks wired into the battle as the game wires them, a night loaded with its start scroll
 // closed.
 #include "battle/GameController.h"
+#include "control/Overlays.h"
 #include "levels/EndlessVorls.h"
 #include "levels/EndlessVorlsData.h"
 #include "levels/EndlessVorlsHooks.h"
@@ -42,7 +43,9 @@ protected:
     // Loads a night and closes its start scroll.
     EndlessVorls& Night() {
         EXPECT_TRUE(h.StartLevel("EndlessVorls"));
-        h.controller()->DelayedStartGame();
+        // As the player does: the scroll holds the battle still while it is up.
+        if (auto* scroll = h.engine->FindObjectOfType<control::StartOfGameScroll>()) scroll->Close();
+        else h.controller()->DelayedStartGame();
         h.Frames(3);
         return h.level<EndlessVorls>();
     }

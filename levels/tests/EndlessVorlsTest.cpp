@@ -2,7 +2,10 @@
 
 #include "battle/GameController.h"
 #include "battle/Team.h"
+#include "control/HudController.h"
+#include "control/Overlays.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
 #include "levels/EndlessVorls.h"
 #include "levels/EndlessVorlsData.h"
 #include "levels/EndlessVorlsHooks.h"
@@ -50,6 +53,28 @@ TEST_F(EndlessVorlsTest, TheFirstNightBringsTheFixedPartyAndTheFallenMage) {
     EXPECT_EQ(player.gold, 500);
     // The sign used to show the stored 0-based day ("(Night 0)") under a scroll saying night 1.
     EXPECT_EQ(h.level<EndlessVorls>().signText, "(Night 1)");
+}
+
+// The night ran behind its start scroll (the scene load let time go again), so the bar's gold
+// ran past the scroll's; and the bar showed no party until the battle stepped.
+TEST_F(EndlessVorlsTest, TheStartScrollHoldsTheNightAndAgreesWithTheBar) {
+    D::SetCurrentDay(1);
+    D::SetUnits({T::BRANTOR, T::MINER}, {0.0f, 0.0f});
+    D::SetGold(620);
+    ASSERT_TRUE(h.StartLevel("EndlessVorls"));
+    auto* scroll = h.engine->FindObjectOfType<control::StartOfGameScroll>();
+    auto* hud = h.engine->FindObjectOfType<control::HudController>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(hud, nullptr);
+    h.engine->time().timeScale = 1.0f; // as the end of the scene load does
+    h.Frames(600);
+    EXPECT_FALSE(h.controller()->hasStarted);
+    EXPECT_EQ(h.player().gold, 620);
+    ASSERT_TRUE(scroll->endlessVorlGold && hud->gold && hud->population);
+    EXPECT_EQ(scroll->endlessVorlGold->text, "620");
+    EXPECT_EQ(hud->gold->text, "620");
+    EXPECT_EQ(hud->population->text, std::to_string(h.player().GetPopulation()) + "/50");
+    EXPECT_GT(h.player().GetPopulation(), 0);
 }
 
 TEST_F(EndlessVorlsTest, BudgetsStayInTheirBoundsByNight) {

@@ -322,7 +322,7 @@ SURVIVOR_ROWS = [("BRANTOR", ["BRANTOR_ENDLESS_VORLS"]), ("PIKOVAR", ["PIKOVAR_K
 
 
 def survivors_display():
-    """Over the start scroll's lower half: a row of medallions with counts, the gold below."""
+    """Over the start scroll's lower half: a row of medallions with counts, the carried gold under them."""
     rows = []
     for kind, _ in SURVIVOR_ROWS:
         rows.append(node(kind, [at([0.5, 0.5], [86, 64], [0, 0]),
@@ -337,8 +337,9 @@ def survivors_display():
             "children": [
                 node("Rows", [rect([0, 1], [1, 1], [0.5, 1], [0, 66], [0, -26]),
                               {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childAlignment": "MIDDLE_CENTER"}}], rows),
-                node("Coin", [at([0.5, 0], [24, 24], [-46, 2], [0.5, 0]), icon("GOLD", GOLD, [0.85, 0.6, 0.1, 1], False)]),
-                node("Gold", [rect([0, 0], [1, 0], [0.5, 0], [0, 28], [12, 0]), text("", 24, [0.5, 0.35, 0.05, 1])]),
+                # Under the rows, clear of the objective and the start button below it.
+                node("Coin", [at([0.5, 0], [24, 24], [-46, 112], [0.5, 0]), icon("GOLD", GOLD, [0.85, 0.6, 0.1, 1], False)]),
+                node("Gold", [rect([0, 0], [1, 0], [0.5, 0], [0, 28], [12, 110]), text("", 24, [0.5, 0.35, 0.05, 1])]),
             ]}
 
 
