@@ -30,9 +30,15 @@ constexpr int MIN_WINDOW_WIDTH = REFERENCE_WIDTH * 3 / 4;
 constexpr int MIN_WINDOW_HEIGHT = REFERENCE_HEIGHT * 3 / 4;
 // Text textures not drawn for this many frames are freed (checked every TEXT_SWEEP_FRAMES).
 constexpr long TEXT_KEEP_FRAMES = 300;
+// Layouts are cheap to make again (a measure and a wrap) and go sooner; never later than
+// their textures.
+constexpr long TEXT_LAYOUT_KEEP_FRAMES = 60;
+static_assert(TEXT_LAYOUT_KEEP_FRAMES <= TEXT_KEEP_FRAMES);
 // A one-line label shrinks to fit its box no further than this share of its size.
 constexpr float MINIMUM_FIT_SCALE = 0.7f;
 constexpr long TEXT_SWEEP_FRAMES = 60;
+// Layouts kept at most (a screen shows a few hundred labels); see BeginFrame.
+constexpr size_t MAXIMUM_TEXT_LAYOUTS = 2048;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -278,6 +284,7 @@ bool SdlRenderer::IsFullscreen() const {
 }
 
 SdlRenderer::~SdlRenderer() {
+    textLayouts.clear();
     for (auto& [key, t] : textTextures) SDL_DestroyTexture(t.texture);
     for (auto& [key, s] : spriteTextures) SDL_DestroyTexture(s.texture);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -294,7 +301,25 @@ std::string SdlRenderer::DriverName() const {
 
 void SdlRenderer::BeginFrame() {
     ++frame;
-    if (frame % TEXT_SWEEP_FRAMES != 0) return;
+    if (frame % TEXT_SWEEP_FRAMES == 0) {
+        DropTextLayouts(TEXT_LAYOUT_KEEP_FRAMES);
+        DropTextTextures();
+    } else if (textLayouts.size() > MAXIMUM_TEXT_LAYOUTS) {
+        // Text whose size changes every frame (world text while the camera zooms) adds a
+        // layout a frame; past the bound only what the last frame drew stays.
+        DropTextLayouts(1);
+    }
+}
+
+void SdlRenderer::DropTextLayouts(long keepFrames) {
+    for (auto it = textLayouts.begin(); it != textLayouts.end();)
+        it = frame - it->second.lastUsedFrame > keepFrames ? textLayouts.erase(it) : std::next(it);
+}
+
+void SdlRenderer::DropTextTextures() {
+    // A layout touches its lines' textures whenever it is drawn, so none of them is older
+    // than it and, layouts being kept for less long, no layout left points at a texture
+    // dropped here.
     for (auto it = textTextures.begin(); it != textTextures.end();) {
         if (frame - it->second.lastUsedFrame > TEXT_KEEP_FRAMES) {
             SDL_DestroyTexture(it->second.texture);
@@ -509,7 +534,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const std::string& name) {
     return texture;
 }
 
-const SdlRenderer::CachedText* SdlRenderer::TextTexture(const std::string& line, float pixelSize, bool bold) {
+SdlRenderer::CachedText* SdlRenderer::TextTexture(const std::string& line, float pixelSize, bool bold) {
     int size = FontCache::PixelSize(pixelSize);
     std::string key = Cat(size, bold ? "b|" : "|", line);
     auto it = textTextures.find(key);
@@ -572,13 +597,28 @@ const SdlRenderer::CachedText* SdlRenderer::TextTexture(const std::string& line,
     return &(textTextures[key] = cached);
 }
 
-void SdlRenderer::DrawText(const DrawCommand& c, const CameraView* view) {
-    if (!metrics || c.text.empty() || c.points.empty()) return;
-    float scale = view ? view->PixelsPerUnitY() : 1.0f;
-    float pixelSize = c.fontSize * scale;
-    if (FontCache::PixelSize(pixelSize) < 2) return; // too small to read
-    Vec2 topLeft = view ? view->WorldToDraw(c.points[0]) : c.points[0];
-    Vec2 box{std::fabs(c.boxSize.x) * scale, std::fabs(c.boxSize.y) * scale};
+size_t SdlRenderer::TextLayoutHash::operator()(const TextLayoutKeyView& k) const {
+    auto bits = [](float f) {
+        std::uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return static_cast<size_t>(u);
+    };
+    size_t h = std::hash<std::string_view>{}(k.text);
+    const TextLayoutShape& s = k.shape;
+    for (size_t part : {bits(s.pixelSize), bits(s.boxWidth), bits(s.boxHeight), static_cast<size_t>(s.style)})
+        h ^= part + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+const SdlRenderer::TextLayout& SdlRenderer::LayoutText(const DrawCommand& c, float pixelSize, Vec2 box) {
+    const std::uint32_t style = static_cast<std::uint32_t>(c.bold) | static_cast<std::uint32_t>(c.wrap) << 1 |
+                                static_cast<std::uint32_t>(c.align) << 2 | static_cast<std::uint32_t>(c.valign) << 4;
+    const TextLayoutKeyView key{c.text, {pixelSize, box.x, box.y, style}};
+    auto found = textLayouts.find(key);
+    if (found != textLayouts.end()) {
+        found->second.lastUsedFrame = frame;
+        return found->second;
+    }
     if (!c.wrap && box.x > 0.0f) {
         // A one-line label wider than its box (a long word in some language) shrinks to fit, down
         // to a size that stays readable.
@@ -587,30 +627,51 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CameraView* view) {
     }
     std::vector<std::string> lines = c.wrap && box.x > 0.0f ? metrics->Wrap(c.text, pixelSize, box.x, c.bold)
                                                             : metrics->Wrap(c.text, pixelSize, 1e9f, c.bold);
-    float lineHeight = metrics->LineHeight(pixelSize, c.bold);
-    float total = lineHeight * static_cast<float>(lines.size());
-    float y = topLeft.y;
-    if (c.valign == TextVAlign::MIDDLE) y += 0.5f * (box.y - total);
-    if (c.valign == TextVAlign::BOTTOM) y += box.y - total;
-    ApplyClip(c);
+    TextLayout layout;
+    layout.lastUsedFrame = frame;
+    layout.lineHeight = metrics->LineHeight(pixelSize, c.bold);
+    float total = layout.lineHeight * static_cast<float>(lines.size());
+    if (c.valign == TextVAlign::MIDDLE) layout.offsetY = 0.5f * (box.y - total);
+    if (c.valign == TextVAlign::BOTTOM) layout.offsetY = box.y - total;
     // A right-to-left text mirrors its alignment: it starts at the right edge of its box.
     TextAlign align = c.align;
     if (align != TextAlign::CENTER && RightToLeft(c.text))
         align = align == TextAlign::LEFT ? TextAlign::RIGHT : TextAlign::LEFT;
+    layout.lines.reserve(lines.size());
     for (const std::string& line : lines) {
-        const CachedText* t = line.empty() ? nullptr : TextTexture(line, pixelSize, c.bold);
-        if (t && t->texture) {
+        TextLayoutLine laid;
+        laid.texture = line.empty() ? nullptr : TextTexture(line, pixelSize, c.bold);
+        if (laid.texture && laid.texture->texture) {
             float w = metrics->LineWidth(line, pixelSize, c.bold);
-            float x = topLeft.x;
-            if (align == TextAlign::CENTER) x += 0.5f * (box.x - w);
-            if (align == TextAlign::RIGHT) x += box.x - w;
-            x = std::round(x);
-            float top = std::round(y);
-            float wt = static_cast<float>(t->width), ht = static_cast<float>(t->height);
-            Vec2 corners[4] = {{x, top}, {x + wt, top}, {x + wt, top + ht}, {x, top + ht}};
-            DrawQuad(t->texture, corners, c.color);
+            if (align == TextAlign::CENTER) laid.offsetX = 0.5f * (box.x - w);
+            if (align == TextAlign::RIGHT) laid.offsetX = box.x - w;
         }
-        y += lineHeight;
+        layout.lines.push_back(laid);
+    }
+    TextLayoutKey stored{c.text, key.shape};
+    return textLayouts.emplace(std::move(stored), std::move(layout)).first->second;
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c, const CameraView* view) {
+    if (!metrics || c.text.empty() || c.points.empty()) return;
+    float scale = view ? view->PixelsPerUnitY() : 1.0f;
+    float pixelSize = c.fontSize * scale;
+    if (FontCache::PixelSize(pixelSize) < 2) return; // too small to read
+    Vec2 topLeft = view ? view->WorldToDraw(c.points[0]) : c.points[0];
+    Vec2 box{std::fabs(c.boxSize.x) * scale, std::fabs(c.boxSize.y) * scale};
+    const TextLayout& layout = LayoutText(c, pixelSize, box);
+    ApplyClip(c);
+    float y = topLeft.y + layout.offsetY;
+    for (const TextLayoutLine& line : layout.lines) {
+        if (line.texture) line.texture->lastUsedFrame = frame; // kept as long as the layout is
+        if (line.texture && line.texture->texture) {
+            float x = std::round(topLeft.x + line.offsetX);
+            float top = std::round(y);
+            float wt = static_cast<float>(line.texture->width), ht = static_cast<float>(line.texture->height);
+            Vec2 corners[4] = {{x, top}, {x + wt, top}, {x + wt, top + ht}, {x, top + ht}};
+            DrawQuad(line.texture->texture, corners, c.color);
+        }
+        y += layout.lineHeight;
     }
 }
 

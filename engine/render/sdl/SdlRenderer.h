@@ -7,9 +7,13 @@
 // 1280 x 720 surface and needs no window or display: headless screenshots and pixel tests.
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Window;
@@ -56,6 +60,7 @@ public:
     // The SDL render driver in use ("software", "opengl", ...).
     std::string DriverName() const;
     size_t CachedTextCount() const { return textTextures.size(); }
+    size_t CachedTextLayoutCount() const { return textLayouts.size(); }
     size_t CachedSpriteCount() const { return spriteTextures.size(); }
 
 private:
@@ -64,6 +69,49 @@ private:
         int width = 0;
         int height = 0;
         long lastUsedFrame = 0;
+    };
+    // A label laid out as DrawText draws it: the texture of each line and where the line sits
+    // in the label's box. A label that did not change is a lookup, not a measure, a wrap and a
+    // shaping of its lines every frame. The lines point into textTextures; a layout is
+    // dropped no later than its textures (see BeginFrame).
+    struct TextLayoutLine {
+        CachedText* texture = nullptr; // null for an empty line
+        float offsetX = 0.0f;          // from the box's left edge to the line's, before rounding
+    };
+    struct TextLayout {
+        std::vector<TextLayoutLine> lines;
+        float lineHeight = 0.0f;
+        float offsetY = 0.0f; // from the box's top to the first line's
+        long lastUsedFrame = 0;
+    };
+    // Everything the layout depends on: the string, the size in pixels before any shrinking to
+    // fit, the box in pixels and the style (bold, wrap, alignments).
+    struct TextLayoutShape {
+        float pixelSize = 0.0f;
+        float boxWidth = 0.0f;
+        float boxHeight = 0.0f;
+        std::uint32_t style = 0;
+        bool operator==(const TextLayoutShape&) const = default;
+    };
+    struct TextLayoutKeyView {
+        std::string_view text;
+        TextLayoutShape shape;
+    };
+    struct TextLayoutKey {
+        std::string text;
+        TextLayoutShape shape;
+    };
+    // Looked up by view, so a lookup copies no string.
+    struct TextLayoutHash {
+        using is_transparent = void;
+        size_t operator()(const TextLayoutKeyView& k) const;
+        size_t operator()(const TextLayoutKey& k) const { return (*this)(TextLayoutKeyView{k.text, k.shape}); }
+    };
+    struct TextLayoutEqual {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return a.shape == b.shape && std::string_view(a.text) == std::string_view(b.text);
+        }
     };
     struct CachedSprite {
         SDL_Texture* texture = nullptr;
@@ -82,11 +130,14 @@ private:
     void AddShape(const DrawCommand& command, const CameraView* view);
     void DrawSprite(const DrawCommand& command, const CameraView* view);
     void DrawText(const DrawCommand& command, const CameraView* view);
+    const TextLayout& LayoutText(const DrawCommand& command, float pixelSize, Vec2 box);
+    void DropTextLayouts(long keepFrames);
+    void DropTextTextures();
     void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], Color color);
     void ApplyClip(const DrawCommand& command);
     void Flush();
     SDL_Texture* SpriteTexture(const std::string& name);
-    const CachedText* TextTexture(const std::string& line, float pixelSize, bool bold);
+    CachedText* TextTexture(const std::string& line, float pixelSize, bool bold);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -104,6 +155,7 @@ private:
     bool vsyncPresent = false;   // SDL_RenderPresent waits for the display's refresh
     std::unique_ptr<Mesh> scratchMesh;
     std::map<std::string, CachedText> textTextures;
+    std::unordered_map<TextLayoutKey, TextLayout, TextLayoutHash, TextLayoutEqual> textLayouts;
     std::map<std::string, CachedSprite> spriteTextures;
     const DrawList* frameCommands = nullptr; // valid from Render to Present
     CameraView frameView;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <vector>
 
 
@@ -32,6 +33,11 @@ std::unique_ptr<SdlRenderer> Offscreen(std::shared_ptr<TextMetrics> metrics = nu
     settings.offscreen = true;
     return SdlRenderer::Create(settings, std::move(metrics));
 }
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
 
 void ExpectPixel(SdlRenderer& r, int x, int y, Color expected) {
     Color got;
@@ -225,6 +231,134 @@ TEST(SoftwarePixelTest, SpritesAndTextDrawAndScreenshotIsWritten) {
     renderer->Present();
     EXPECT_FALSE(renderer->ScreenshotPNG(shot.string())); // nothing drawn since the last Present
     std::filesystem::remove_all(dir);
+}
+
+// The pixels of a region of the last frame, row by row.
+std::vector<Rgb> RegionPixels(SdlRenderer& r, int x0, int y0, int width, int height) {
+    std::vector<Rgb> pixels;
+    for (int y = y0; y < y0 + height; ++y)
+        for (int x = x0; x < x0 + width; ++x) {
+            Color c;
+            EXPECT_TRUE(r.ReadPixel(x, y, c));
+            pixels.push_back({static_cast<int>(c.r * 255.0f + 0.5f), static_cast<int>(c.g * 255.0f + 0.5f),
+                              static_cast<int>(c.b * 255.0f + 0.5f)});
+        }
+    return pixels;
+}
+
+DrawCommand Label(const std::string& text) {
+    DrawCommand c;
+    c.kind = DrawKind::TEXT;
+    c.space = DrawSpace::SCREEN;
+    c.text = text;
+    c.points = {{100, 100}};
+    c.fontSize = 24.0f;
+    c.boxSize = {480, 120};
+    c.color = {1, 1, 1, 1};
+    return c;
+}
+
+void DrawOnly(SdlRenderer& r, const std::vector<DrawCommand>& commands) {
+    DrawList list;
+    for (const DrawCommand& c : commands) list.Add(c);
+    CameraView view;
+    view.clearColor = {0, 0, 0, 1};
+    r.BeginFrame();
+    r.Render(list, view);
+}
+
+TEST(SoftwarePixelTest, AChangedLabelIsDrawnAnewNotFromTheLastFramesLayout) {
+    // Labels are laid out once and drawn from the kept layout while they stay the same; a
+    // label that changed in any way its layout depends on must look exactly as it does drawn
+    // the first time.
+    auto metrics = std::make_shared<TextMetrics>();
+    ASSERT_TRUE(metrics->FontsAvailable());
+    const DrawCommand before = Label("Gold 100 and the miners carry more");
+    struct Case {
+        const char* name;
+        void (*change)(DrawCommand&);
+    };
+    const Case cases[] = {
+        {"another string", [](DrawCommand& c) { c.text = "Gold 150 and the miners carry more"; }},
+        {"a larger size", [](DrawCommand& c) { c.fontSize = 30.0f; }},
+        {"bold", [](DrawCommand& c) { c.bold = true; }},
+        {"wrapped in a narrower box", [](DrawCommand& c) { c.wrap = true, c.boxSize.x = 150.0f; }},
+        {"a one-line label shrunk into a narrower box", [](DrawCommand& c) { c.boxSize.x = 380.0f; }},
+        {"centred", [](DrawCommand& c) { c.align = TextAlign::CENTER; }},
+        {"right aligned in a wider box", [](DrawCommand& c) { c.align = TextAlign::RIGHT, c.boxSize.x = 500.0f; }},
+        {"at the bottom of a taller box", [](DrawCommand& c) { c.valign = TextVAlign::BOTTOM, c.boxSize.y = 140.0f; }},
+        {"moved", [](DrawCommand& c) { c.points[0] = {107, 103}; }},
+    };
+    constexpr int X = 90, Y = 90, W = 530, H = 170;
+    auto first = Offscreen(metrics);
+    ASSERT_NE(first, nullptr);
+    DrawOnly(*first, {before});
+    const auto pixelsBefore = RegionPixels(*first, X, Y, W, H);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawCommand after = before;
+        c.change(after);
+        auto warm = Offscreen(metrics);
+        auto fresh = Offscreen(metrics);
+        ASSERT_NE(warm, nullptr);
+        ASSERT_NE(fresh, nullptr);
+        DrawOnly(*warm, {before});
+        DrawOnly(*warm, {before}); // drawn from the kept layout
+        DrawOnly(*warm, {after});
+        DrawOnly(*fresh, {after});
+        const auto pixelsAfter = RegionPixels(*warm, X, Y, W, H);
+        EXPECT_TRUE(pixelsAfter != pixelsBefore); // the change shows
+        EXPECT_TRUE(pixelsAfter == RegionPixels(*fresh, X, Y, W, H));
+    }
+}
+
+TEST(SoftwarePixelTest, LabelsNotDrawnForAWhileAreForgottenAndDrawAgainWhenTheyReturn) {
+    auto metrics = std::make_shared<TextMetrics>();
+    ASSERT_TRUE(metrics->FontsAvailable());
+    auto r = Offscreen(metrics);
+    ASSERT_NE(r, nullptr);
+    const DrawCommand gone = Label("Gone for a while");
+    const DrawCommand stays = Label("Here every frame");
+    DrawCommand below = stays;
+    below.points[0] = {100, 300};
+    DrawOnly(*r, {gone, below});
+    const auto lit = RegionPixels(*r, 100, 100, 200, 30);
+    EXPECT_EQ(r->CachedTextLayoutCount(), 2u);
+    // A label whose size changes every frame (world text under a zooming camera) adds a
+    // layout a frame; they are dropped within the sweep, and the one drawn every frame stays.
+    for (int frame = 0; frame < 400; ++frame) {
+        DrawCommand zooming = Label("Zoom");
+        zooming.points[0] = {600, 400};
+        zooming.fontSize = 20.0f + 0.01f * static_cast<float>(frame);
+        DrawOnly(*r, {below, zooming});
+        // Kept a second after their last frame, swept each second.
+        EXPECT_LE(r->CachedTextLayoutCount(), 2u + 120u) << "frame " << frame;
+    }
+    // The label drawn 400 frames ago and its texture are gone.
+    const size_t texturesWithoutGone = r->CachedTextCount();
+    DrawOnly(*r, {gone, below});
+    EXPECT_EQ(r->CachedTextCount(), texturesWithoutGone + 1); // made anew
+    EXPECT_TRUE(RegionPixels(*r, 100, 100, 200, 30) == lit);
+}
+
+TEST(SoftwarePixelTest, ManyLabelsInOneFrameAreDroppedOnceNotDrawn) {
+    // More labels than the layouts keep: those of the last frame stay for the next frame, and
+    // go as soon as a frame does not draw them.
+    auto metrics = std::make_shared<TextMetrics>();
+    auto r = Offscreen(metrics);
+    ASSERT_NE(r, nullptr);
+    std::vector<DrawCommand> many;
+    for (int i = 0; i < 2100; ++i) {
+        DrawCommand c = Label(std::to_string(i));
+        c.fontSize = 8.0f;
+        many.push_back(c);
+    }
+    DrawOnly(*r, many);
+    EXPECT_EQ(r->CachedTextLayoutCount(), 2100u);
+    DrawOnly(*r, {Label("one")});
+    EXPECT_EQ(r->CachedTextLayoutCount(), 2101u);
+    DrawOnly(*r, {Label("one")});
+    EXPECT_EQ(r->CachedTextLayoutCount(), 1u);
 }
 
 TEST(SoftwarePixelTest, HeadlessFactoryWithPixelsDrawsTheSceneThroughTheSystem) {
