@@ -296,8 +296,26 @@ void AnimationState::Drain() {
     draining = false;
 }
 
+namespace {
+
+// The poses an apply folds a track into. Every apply fills them before it reads them, so one
+// set serves every animation state of the thread: kept per state, they cost a few kilobytes a
+// unit, megabytes with a thousand units on the field.
+struct ApplyScratch {
+    Pose base, mixed, sampled;
+    std::vector<TrackEntry*> chain;
+};
+
+ApplyScratch& Scratch() {
+    thread_local ApplyScratch scratch;
+    return scratch;
+}
+
+} // namespace
+
 void AnimationState::Apply(Skeleton& skeleton, PoseParts parts) {
     const SkeletonData& data = skeleton.data();
+    auto& [base, mixed, sampled, chain] = Scratch();
     for (size_t i = 0; i < tracks.size(); ++i) {
         TrackEntry* entry = tracks[i].get();
         if (!entry || entry->delay > 0.0f) continue;

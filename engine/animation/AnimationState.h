@@ -139,9 +139,6 @@ private:
     std::vector<Pending> pending;
     bool draining = false;
     int nextListenerId = 1;
-    // Scratch poses reused between applies.
-    Pose base, mixed, sampled;
-    std::vector<TrackEntry*> chain;
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ std::shared_ptr<AudioSystem> CreateAudioSystem(bool headless) {
         if (auto device = SdlAudioDevice::Open()) return std::make_shared<AudioSystem>(std::move(device));
         // A machine without sound still plays the game; Open has said why.
     }
-    return std::make_shared<AudioSystem>(std::make_unique<NullAudioDevice>());
+    return std::make_shared<AudioSystem>(std::make_unique<NullAudioDevice>(NullAudioDevice::DEFAULT_VOICES, false));
 }
 
 void RegisterAudioComponents() { ComponentRegistry::Global().Register<AudioSource>("AudioSource"); }

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-NullAudioDevice::NullAudioDevice(int voices) : voiceStates(static_cast<size_t>(voices > 0 ? voices : 1)) {}
+NullAudioDevice::NullAudioDevice(int voices, bool keepsHistory)
+    : voiceStates(static_cast<size_t>(voices > 0 ? voices : 1)), keepHistory(keepsHistory) {}
 
 AudioClipPtr NullAudioDevice::CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
                                          int sampleRate) {
@@ -16,7 +17,8 @@ bool NullAudioDevice::Play(int voice, const VoiceRequest& request) {
     VoiceState& v = voiceStates[static_cast<size_t>(voice)];
     v = VoiceState{request, true, false, 0.0f};
     if (request.startTime > clock) clock = request.startTime;
-    history.push_back({request.clip->name(), request.group, request.volume, request.position, voice, request.priority});
+    if (keepHistory)
+        history.push_back({request.clip->name(), request.group, request.volume, request.position, voice, request.priority});
     return true;
 }
 

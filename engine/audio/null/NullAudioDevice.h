@@ -1,7 +1,8 @@
 #pragma once
 // A device without sound that keeps the bookkeeping of a real one: which voice plays which
 // clip, at what volume, for how long (a sound that does not loop ends once its clip's length
-// of real time has passed), and a list of every sound started, for tests to look at.
+// of real time has passed), and, when asked for, a list of every sound started, for tests to
+// look at.
 #include "engine/audio/AudioDevice.h"
 
 #include <vector>
@@ -12,7 +13,9 @@ class NullAudioDevice final : public AudioDevice {
 public:
     // The same number of voices the SDL device mixes.
     static constexpr int DEFAULT_VOICES = 32;
-    explicit NullAudioDevice(int voices = DEFAULT_VOICES);
+    // keepsHistory: whether History lists what played. The game's headless device keeps none:
+    // the list grows with every sound, megabytes over a long battle or a tournament.
+    explicit NullAudioDevice(int voices = DEFAULT_VOICES, bool keepsHistory = true);
 
     int voiceCount() const override { return static_cast<int>(voiceStates.size()); }
     bool WantsSamples() const override { return false; }
@@ -36,7 +39,7 @@ public:
     };
     const VoiceState& Voice(int voice) const { return voiceStates.at(static_cast<size_t>(voice)); }
 
-    // Every sound started, in order.
+    // Every sound started, in order (empty without keepsHistory).
     struct Played {
         std::string clip;
         std::string group;
@@ -53,6 +56,7 @@ private:
     float clock = 0.0f;
     std::vector<VoiceState> voiceStates;
     std::vector<Played> history;
+    bool keepHistory;
 };
 
 } // namespace engine
