@@ -43,45 +43,72 @@ namespace {
 // mixer closes.
 class SdlClip final : public AudioClip {
 public:
+    // pcm: the chunk's sound when the chunk only points at it (made in the output's format);
+    // empty when the mixer owns the chunk's memory.
     SdlClip(std::string clipName, float lengthSeconds, Mix_Chunk* mixChunk,
-            std::shared_ptr<SdlAudioDevice::Session> owner)
-        : AudioClip(std::move(clipName), lengthSeconds), chunk(mixChunk), session(std::move(owner)) {}
+            std::shared_ptr<SdlAudioDevice::Session> owner, std::vector<std::uint8_t> pcm = {})
+        : AudioClip(std::move(clipName), lengthSeconds), chunk(mixChunk), sound(std::move(pcm)),
+          session(std::move(owner)) {}
     ~SdlClip() override { Mix_FreeChunk(chunk); }
     Mix_Chunk* chunk;
 
 private:
+    std::vector<std::uint8_t> sound;
     std::shared_ptr<SdlAudioDevice::Session> session;
 };
 
-void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xff));
-}
+std::int16_t ToS16(float sample) { return static_cast<std::int16_t>(Clamp(sample, -1.0f, 1.0f) * 32767.0f); }
 
-// A mono 16-bit WAV file in memory; the mixer converts it to the output format on load.
-std::vector<std::uint8_t> MakeWav(const std::vector<float>& samples, int rate) {
+} // namespace
+
+std::vector<std::uint8_t> MonoWav(const std::vector<float>& samples, int rate) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<std::uint8_t> wav;
-    wav.reserve(44 + dataBytes);
-    auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
+    std::vector<std::uint8_t> wav(44 + static_cast<size_t>(dataBytes));
+    std::uint8_t* at = wav.data();
+    auto text = [&at](const char* s) {
+        std::memcpy(at, s, 4);
+        at += 4;
+    };
+    auto number = [&at](std::uint32_t value, int bytes) { // little-endian
+        for (int i = 0; i < bytes; ++i) *at++ = static_cast<std::uint8_t>((value >> (8 * i)) & 0xff);
+    };
     text("RIFF");
-    PutLe(wav, 36 + dataBytes, 4);
+    number(36 + dataBytes, 4);
     text("WAVE");
     text("fmt ");
-    PutLe(wav, 16, 4);
-    PutLe(wav, 1, 2); // PCM
-    PutLe(wav, 1, 2); // mono
-    PutLe(wav, static_cast<std::uint32_t>(rate), 4);
-    PutLe(wav, static_cast<std::uint32_t>(rate * 2), 4);
-    PutLe(wav, 2, 2);
-    PutLe(wav, 16, 2);
+    number(16, 4);
+    number(1, 2); // PCM
+    number(1, 2); // mono
+    number(static_cast<std::uint32_t>(rate), 4);
+    number(static_cast<std::uint32_t>(rate * 2), 4);
+    number(2, 2);
+    number(16, 2);
     text("data");
-    PutLe(wav, dataBytes, 4);
-    for (float s : samples) {
-        auto v = static_cast<std::int16_t>(Clamp(s, -1.0f, 1.0f) * 32767.0f);
-        PutLe(wav, static_cast<std::uint16_t>(v), 2);
-    }
+    number(dataBytes, 4);
+    for (float s : samples) number(static_cast<std::uint16_t>(ToS16(s)), 2);
     return wav;
 }
+
+std::vector<std::uint8_t> OutputPcm(const std::vector<float>& samples, int sampleRate, int outputRate,
+                                    std::uint16_t format, int channels) {
+    std::vector<std::uint8_t> pcm;
+    if (sampleRate != outputRate || channels <= 0 || (format != AUDIO_S16SYS && format != AUDIO_F32SYS)) return pcm;
+    const size_t sampleBytes = format == AUDIO_S16SYS ? sizeof(std::int16_t) : sizeof(float);
+    pcm.resize(samples.size() * static_cast<size_t>(channels) * sampleBytes);
+    std::uint8_t* out = pcm.data();
+    for (float s : samples) {
+        const std::int16_t v = ToS16(s);
+        // As the mixer widens a 16-bit sample to float.
+        const float f = static_cast<float>(v) / 32768.0f;
+        for (int c = 0; c < channels; ++c, out += sampleBytes) {
+            if (format == AUDIO_S16SYS) std::memcpy(out, &v, sizeof v);
+            else std::memcpy(out, &f, sizeof f);
+        }
+    }
+    return pcm;
+}
+
+namespace {
 
 int MixVolume(float volume, float headroom) {
     return static_cast<int>(Clamp01(volume) * Clamp01(headroom) * MIX_MAX_VOLUME + 0.5f);
@@ -135,7 +162,17 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 AudioClipPtr SdlAudioDevice::CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
                                         int sampleRate) {
-    std::vector<std::uint8_t> wav = MakeWav(samples, sampleRate);
+    int outputRate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&outputRate, &format, &channels) != 0 && !samples.empty()) {
+        std::vector<std::uint8_t> pcm = OutputPcm(samples, sampleRate, outputRate, format, channels);
+        if (!pcm.empty()) {
+            Mix_Chunk* chunk = Mix_QuickLoad_RAW(pcm.data(), static_cast<Uint32>(pcm.size()));
+            if (chunk) return std::make_shared<SdlClip>(name, lengthSeconds, chunk, session, std::move(pcm));
+        }
+    }
+    std::vector<std::uint8_t> wav = MonoWav(samples, sampleRate);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) {
         LogError("audio", Cat("sound \"", name, "\" could not be made: ", Mix_GetError()));

@@ -3,10 +3,21 @@
 // the synthesiser's samples. Volumes are set per channel; the mixer itself stays at full.
 #include "engine/audio/AudioDevice.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace engine {
+
+// A mono 16-bit WAV file in memory of the synthesiser's samples (-1..1).
+std::vector<std::uint8_t> MonoWav(const std::vector<float>& samples, int rate);
+// The samples in the mixer's output format (an SDL audio format: 16-bit or float) and channel
+// count, the same value on every channel: what the mixer's conversion of MonoWav's file holds,
+// at its final size. (Converting, the mixer keeps the buffer it converted in, sized for its
+// widest step: twice the sound for 16-bit stereo, so every clip stayed resident twice over.)
+// Empty for a rate change or another format, which the mixer's own conversion then does.
+std::vector<std::uint8_t> OutputPcm(const std::vector<float>& samples, int sampleRate, int outputRate,
+                                    std::uint16_t format, int channels);
 
 class SdlAudioDevice final : public AudioDevice {
 public:

@@ -4,11 +4,15 @@
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/testing/LogCapture.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <unistd.h>
 
@@ -275,6 +279,51 @@ TEST(SdlAudio, PlaysThroughTheMixer) {
     device->Stop(3);
     EXPECT_FALSE(device->IsPlaying(3));
     EXPECT_FALSE(device->IsPaused(3));
+}
+
+// A clip is made in the output's own format instead of through the mixer's conversion (which
+// keeps a buffer twice the sound's size): it must hold what that conversion would, sample for
+// sample, on every channel.
+TEST(SdlAudio, ClipInTheOutputFormatHoldsWhatTheMixerWouldConvert) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto device = SdlAudioDevice::Open();
+    if (!device) GTEST_SKIP() << "no sound output";
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    ASSERT_EQ(rate, Synth::SAMPLE_RATE);
+    std::vector<float> samples;
+    for (int i = 0; i < 1000; ++i) samples.push_back(std::sin(0.05f * static_cast<float>(i)) * 1.2f); // clips at +-1
+    samples.push_back(-1.0f);
+    samples.push_back(0.0f);
+    const std::vector<std::uint8_t> wav = MonoWav(samples, Synth::SAMPLE_RATE);
+    Mix_Chunk* converted = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    ASSERT_NE(converted, nullptr);
+    for (Uint16 asked : {format, static_cast<Uint16>(AUDIO_S16SYS), static_cast<Uint16>(AUDIO_F32SYS)}) {
+        SCOPED_TRACE(asked);
+        const std::vector<std::uint8_t> pcm = OutputPcm(samples, Synth::SAMPLE_RATE, rate, asked, channels);
+        const size_t sampleBytes = asked == AUDIO_S16SYS ? sizeof(std::int16_t) : sizeof(float);
+        ASSERT_EQ(pcm.size(), samples.size() * static_cast<size_t>(channels) * sampleBytes);
+        if (asked != format) continue; // only the output's own format has the mixer's to compare with
+        ASSERT_EQ(pcm.size(), converted->alen);
+        for (size_t i = 0; i < samples.size() * static_cast<size_t>(channels); ++i) {
+            if (asked == AUDIO_S16SYS) {
+                std::int16_t ours = 0, theirs = 0;
+                std::memcpy(&ours, pcm.data() + 2 * i, 2);
+                std::memcpy(&theirs, converted->abuf + 2 * i, 2);
+                ASSERT_NEAR(ours, theirs, 1) << "sample " << i; // the mixer's float step may round
+            } else {
+                float ours = 0.0f, theirs = 0.0f;
+                std::memcpy(&ours, pcm.data() + 4 * i, 4);
+                std::memcpy(&theirs, converted->abuf + 4 * i, 4);
+                ASSERT_NEAR(ours, theirs, 1e-4f) << "sample " << i;
+            }
+        }
+    }
+    Mix_FreeChunk(converted);
+    // A rate the output does not run at is left to the mixer's conversion.
+    EXPECT_TRUE(OutputPcm(samples, 22050, rate, format, channels).empty());
 }
 
 } // namespace
