@@ -6,11 +6,16 @@
 // fresh melee against one that has already thinned out or ended and restarted.
 // Counters: game_s_per_s (game seconds simulated per wall-clock second; 200 means a battle
 // runs 200 times faster than real time), ms_per_frame (wall time of one 1/60 s frame), and the
-// units alive on the field (both sides) when the window starts and when it ends.
+// units alive on the field (both sides) when the window starts and when it ends; then the
+// memory at full population (the most over the size's battles, sampled when the timed stretch
+// starts and ends): heap_mb (malloc's bytes in use), anon_mb (anonymous resident memory) and
+// peak_rss_mb (the peak resident size while this size ran, libraries' code included). Sizes run
+// smallest first, so a larger one is not charged with a smaller one's memory.
 #include "bench/LoopSupport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -27,6 +32,13 @@ void BM_HeadlessLoop(benchmark::State& state) {
     double aliveAtStart = 0.0;
     double aliveAtEnd = 0.0;
     long windows = 0;
+    bench::Memory most;
+    const bool ownPeak = bench::ResetPeakResident();
+    auto sample = [&most] {
+        const bench::Memory now = bench::MemoryNow();
+        most.heapInUse = std::max(most.heapInUse, now.heapInUse);
+        most.anonymous = std::max(most.anonymous, now.anonymous);
+    };
     for (auto _ : state) {
         state.PauseTiming();
         auto runtime = bench::StartBattleLoop(setup);
@@ -36,6 +48,7 @@ void BM_HeadlessLoop(benchmark::State& state) {
         }
         for (int i = 0; i < WARM_UP_FRAMES && !bench::BattleOver(*runtime); ++i) runtime->Frame();
         aliveAtStart += bench::UnitsAlive();
+        sample();
         state.ResumeTiming();
         auto begin = std::chrono::steady_clock::now();
         int ran = 0;
@@ -43,6 +56,7 @@ void BM_HeadlessLoop(benchmark::State& state) {
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         state.PauseTiming();
         aliveAtEnd += bench::UnitsAlive();
+        sample();
         simulated += ran * engine::Runtime::HEADLESS_FRAME_SECONDS;
         frames += ran;
         ++windows;
@@ -56,6 +70,10 @@ void BM_HeadlessLoop(benchmark::State& state) {
     state.counters["alive_start"] = aliveAtStart / static_cast<double>(windows);
     state.counters["alive_end"] = aliveAtEnd / static_cast<double>(windows);
     state.counters["window_frames"] = static_cast<double>(frames) / static_cast<double>(windows);
+    state.counters["heap_mb"] = most.heapInUse;
+    state.counters["anon_mb"] = most.anonymous;
+    state.counters["peak_rss_mb"] = bench::MemoryNow().peakResident;
+    if (!ownPeak) state.SetLabel("peak_rss_mb is the whole run's");
 }
 // Six battles per size: each iteration is a whole battle's warm-up and window.
 BENCHMARK(BM_HeadlessLoop)->Arg(10)->Arg(50)->Arg(100)->Arg(500)->Iterations(6)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -75,6 +77,47 @@ inline int UnitsAlive() {
 inline bool BattleOver(engine::Runtime& runtime) {
     return runtime.engine().QuitRequested() || !battle::GameController::instance ||
            battle::GameController::instance->winningTeam;
+}
+
+// The process's memory now, in megabytes: malloc's bytes in use (the game's own allocations,
+// and SDL's and a GL driver's when they allocate through malloc), anonymous resident memory
+// (adds thread stacks, memory mapped outside malloc and the libraries' relocated data) and the
+// peak resident size (adds the pages of library code read so far; with a window that counts
+// the GL driver's, LLVM's among them).
+struct Memory {
+    double heapInUse = 0.0;
+    double anonymous = 0.0;
+    double peakResident = 0.0;
+};
+
+// A field of /proc/self/status ("VmHWM", "RssAnon") in megabytes, or -1.
+inline double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == field + ":") {
+            double kilobytes = 0.0;
+            status >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1.0;
+}
+
+inline Memory MemoryNow() {
+    const struct mallinfo2 heap = mallinfo2();
+    return {static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), StatusMegabytes("RssAnon"),
+            StatusMegabytes("VmHWM")};
+}
+
+// Starts the peak resident size again from what is resident now, so a later figure is the
+// peak of what ran since. False where the kernel does not allow it (the peak is the process's).
+inline bool ResetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
 }
 
 } // namespace bench
