@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     bool measuring = false;
     // As engine::Runtime::Run paces the game.
     engine::RenderSystem* drawing = runtime->engine().Get<engine::RenderSystem>();
-    engine::FramePacer pacer(drawing && drawing->renderer().PresentWaitsForDisplay());
+    engine::FramePacer pacer(drawing && drawing->renderer().PresentWaitsForDisplay(),
+                             drawing ? drawing->renderer().RefreshSeconds() : 0.0);
     while (true) {
         double now = WallSeconds();
         if (!measuring && now - begun >= WARM_UP_SECONDS) {
@@ -96,10 +97,10 @@ int main(int argc, char** argv) {
     double cpu = ThreadCpuSeconds() - cpuStart;
     if (frames == 0) return 1;
     std::printf("units_a_side=%d frames=%ld seconds=%.2f fps=%.1f main_thread_cpu_ms_per_frame=%.2f "
-                "frame_wall_ms=%.2f frames_over_16ms=%ld worst_frame_ms=%.1f start_to_first_frame_ms=%.0f\n",
+                "frame_wall_ms=%.2f frames_over_16ms=%ld worst_frame_ms=%.1f start_to_first_frame_ms=%.0f paced_by=%s\n",
                 setup.perSide, frames, wall, static_cast<double>(frames) / wall, 1000.0 * cpu / static_cast<double>(frames),
                 1000.0 * frameWall / static_cast<double>(frames), longFrames, 1000.0 * worstFrame,
-                1000.0 * setup.firstFrameSeconds);
+                1000.0 * setup.firstFrameSeconds, pacer.DisplayPaces() ? "display" : "loop");
     // Memory at full population: malloc's bytes in use (the game's, SDL's and the GL
     // driver's own allocations), anonymous memory (adds the driver's mapped buffers) and the
     // peak resident size (adds the libraries' code, LLVM's among them).

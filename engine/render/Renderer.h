@@ -63,6 +63,8 @@ public:
     virtual bool IsFullscreen() const { return false; }
     // Present waits for the display's refresh (vsync), so it paces the frames by itself.
     virtual bool PresentWaitsForDisplay() const { return false; }
+    // Seconds between the display's refreshes; 0 when unknown or without a display.
+    virtual double RefreshSeconds() const { return 0.0; }
     // Where SPRITE commands find their definitions. Not owned; must outlive the renderer's use.
     void SetSprites(SpriteLibrary* library) { sprites = library; }
 

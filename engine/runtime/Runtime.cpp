@@ -169,7 +169,8 @@ bool Runtime::Finished() const {
 int Runtime::Run() {
     Engine& e = *engineInstance;
     RenderSystem* drawing = opts.headless ? nullptr : e.Get<RenderSystem>();
-    FramePacer pacer(drawing && drawing->renderer().PresentWaitsForDisplay());
+    FramePacer pacer(drawing && drawing->renderer().PresentWaitsForDisplay(),
+                     drawing ? drawing->renderer().RefreshSeconds() : 0.0);
     while (!Finished()) {
         double frameStart = NowSeconds();
         if (!opts.screenshotPath.empty() && !screenshotTaken && e.time().time >= opts.screenshotAt) {

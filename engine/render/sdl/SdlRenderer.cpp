@@ -293,6 +293,14 @@ SdlRenderer::~SdlRenderer() {
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+double SdlRenderer::RefreshSeconds() const {
+    if (!window) return 0.0;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 0.0;
+    return 1.0 / static_cast<double>(mode.refresh_rate);
+}
+
 std::string SdlRenderer::DriverName() const {
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) return info.name;

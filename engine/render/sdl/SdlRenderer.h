@@ -54,6 +54,7 @@ public:
     bool SetFullscreen(bool on) override;
     bool IsFullscreen() const override;
     bool PresentWaitsForDisplay() const override { return vsyncPresent; }
+    double RefreshSeconds() const override;
 
     // Offscreen only: the colour at a reference pixel (y down) of the last frame drawn.
     bool ReadPixel(int x, int y, Color& out);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -100,6 +101,82 @@ TEST(FramePacer, ALongFrameRestartsTheDeadlinesFromItsEnd) {
         std::vector<double> starts = FrameStarts(frames, vsync);
         EXPECT_NEAR(starts[3] - starts[2], 2.0 * P, 1e-9);
         for (size_t i = 4; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], P, 1e-9) << "frame " << i;
+    }
+}
+
+
+// A loop over a display that refreshes every refreshSeconds: each frame works, then presents;
+// a present that waits returns at the next refresh, one that does not returns at once, and
+// then the loop sleeps what the pacer asks. Returns the intervals between frame starts.
+struct DisplayRun {
+    std::vector<double> intervals;
+    bool pacerLeftItToTheDisplay = true;
+};
+DisplayRun RunOnDisplay(int frames, double workSeconds, double refreshSeconds, bool presentWaits,
+                        const std::vector<double>& extraWorkByFrame = {}) {
+    FramePacer pacer(true, refreshSeconds);
+    DisplayRun run;
+    double now = 100.0, lastStart = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        if (i > 0) run.intervals.push_back(now - lastStart);
+        lastStart = now;
+        const double start = now;
+        now += workSeconds + (static_cast<size_t>(i) < extraWorkByFrame.size() ? extraWorkByFrame[static_cast<size_t>(i)] : 0.0);
+        if (presentWaits) now = std::ceil(now / refreshSeconds + 1e-9) * refreshSeconds;
+        now += pacer.SecondsToWait(start, now);
+    }
+    run.pacerLeftItToTheDisplay = pacer.DisplayPaces();
+    return run;
+}
+
+TEST(FramePacer, APresentThatSaysItWaitsButDoesNotIsPacedAfterASecond) {
+    // SDL's software renderer reports vsync and presents at once: its 14 ms frames ran back to
+    // back at 70 a second, spending the CPU a sleep would have saved.
+    struct Case {
+        const char* name;
+        double workSeconds;
+        double refreshSeconds;
+    };
+    const Case cases[] = {
+        {"software renderer, 14 ms frames", 0.014, P},
+        {"frames just over half a period", 0.51 * P, P},
+        {"display refresh unknown", 0.010, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayRun run = RunOnDisplay(200, c.workSeconds, c.refreshSeconds, false);
+        EXPECT_FALSE(run.pacerLeftItToTheDisplay);
+        // After the first second the loop paces itself at 60 frames a second.
+        for (size_t i = FramePacer::PACING_CHECK_FRAMES + 1; i < run.intervals.size(); ++i)
+            EXPECT_NEAR(run.intervals[i], P, 1e-9) << "frame " << i + 1;
+    }
+}
+
+TEST(FramePacer, ADisplayThatPacesKeepsPacingWithoutSleepsOnTop) {
+    struct Case {
+        const char* name;
+        double workSeconds;
+        double refreshSeconds;
+        std::vector<double> extraWorkByFrame;
+    };
+    std::vector<double> hitches(400, 0.0);
+    for (size_t i = 30; i < hitches.size(); i += 47) hitches[i] = 0.05; // a stall of three refreshes
+    const Case cases[] = {
+        {"60 Hz, 10 ms frames", 0.010, P, {}},
+        {"60 Hz, frames longer than a period", 0.020, P, {}},
+        {"144 Hz, 9 ms frames: every second refresh", 0.009, 1.0 / 144.0, {}},
+        {"75 Hz, 9 ms frames", 0.009, 1.0 / 75.0, {}},
+        {"60 Hz with a stall now and then", 0.010, P, hitches},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayRun run = RunOnDisplay(400, c.workSeconds, c.refreshSeconds, true, c.extraWorkByFrame);
+        EXPECT_TRUE(run.pacerLeftItToTheDisplay);
+        if (c.extraWorkByFrame.empty()) {
+            const double expected = std::ceil(c.workSeconds / c.refreshSeconds - 1e-9) * c.refreshSeconds;
+            for (size_t i = 1; i < run.intervals.size(); ++i)
+                EXPECT_NEAR(run.intervals[i], expected, 1e-6) << "frame " << i;
+        }
     }
 }
 
