@@ -4,6 +4,7 @@
 // does nothing (or answers the neutral value), so a battle runs complete without them; the
 // later parts derive from these and install their own through GameController::services.
 #include "engine/base/Vec.h"
+#include "engine/core/Handle.h"
 #include "progress/UnitType.h"
 #include "units/Skin.h"
 
@@ -188,13 +189,32 @@ public:
     virtual void RestartSagaMission() {}
 };
 
+// What one target remembers of its latest floating number of each tick kind, so that blows
+// landing on it within a moment add up in one number instead of stacking a pile of them. The
+// target keeps it (no search, nothing allocated per hit); the feedback service fills it.
+struct HealthTickTrail {
+    static constexpr int KINDS = 5;
+    struct Live {
+        engine::Handle<engine::Object> tick;
+        int showing = 0; // which showing of the pooled tick it was (the tick counts them)
+        int amount = 0;  // the total it shows
+    };
+    Live kinds[KINDS];
+    void Clear() {
+        for (Live& live : kinds) live = Live{};
+    }
+};
+
 // The floating numbers, blood and stone bursts of a hit.
 class FeedbackHooks {
 public:
     virtual ~FeedbackHooks() = default;
-    // kind: the tick kind's number (NORMAL 0, FIRE 1, POISON 2, CRIT 3, HEALING 4).
-    virtual void HealthTick(int direction, engine::Vec3 position, const std::string& text, int kind, float share) {
-        (void)direction, (void)position, (void)text, (void)kind, (void)share;
+    // kind: the tick kind's number (NORMAL 0, FIRE 1, POISON 2, CRIT 3, HEALING 4). trail: the
+    // target's record; with one, a number of the same kind just shown on it may take the
+    // amount instead of a new number (null: always a new one).
+    virtual void HealthTick(int direction, engine::Vec3 position, int amount, int kind, float share,
+                            HealthTickTrail* trail) {
+        (void)direction, (void)position, (void)amount, (void)kind, (void)share, (void)trail;
     }
     virtual void BlockTick(engine::Vec3 position, const std::string& text) { (void)position, (void)text; }
     // Gold coming in at a point ("+30" over a statue or a miner at the wall).

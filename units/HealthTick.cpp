@@ -38,6 +38,7 @@ void HealthTick::Configure(const engine::Fields& fields) {
     fields.Read("fontStyle", style);
     if (style >= 0 && style <= 3) fontStyle = static_cast<FontStyle>(style);
     fields.Read("lifeTime", lifeTime);
+    fields.Read("mergeWindow", mergeWindow);
     fields.Read("fontSize", fontSize);
     fields.Read("worldUnitsPerPoint", worldUnitsPerPoint);
     fields.Read("clearOfScreenTop", clearOfScreenTop);
@@ -76,30 +77,36 @@ void HealthTick::init(int direction, engine::Vec3 position, const std::string& v
     transform().SetPosition(engine::Vec3{position.x + dx, position.y + dy, position.z - 5.0f});
     KeepBelowTopBand();
     age = 0.0f;
+    ++showings;
     fontSize = templateFontSize;
     bold = templateBold;
     ApplyFont();
-    for (size_t i = 0; i < shadowTexts.size(); ++i) {
-        shadowTexts[i]->text = value;
-        shadowTexts[i]->color = shadowLooks[i].color;
-    }
+    for (size_t i = 0; i < shadowTexts.size(); ++i) shadowTexts[i]->color = shadowLooks[i].color;
+    // The kind first: a heal's texts carry a "+".
+    displayType = kind;
+    ShowTotal(value);
     if (!text) return;
-    text->text = value;
     switch (kind) {
     case static_cast<int>(TickKind::NORMAL): text->color = engine::Color{1.0f, 0.0f, 0.0f, 1.0f}; break;
     case static_cast<int>(TickKind::FIRE): text->color = engine::Color{1.0f, 0.64705884f, 0.0f, 1.0f}; break;
     case static_cast<int>(TickKind::POISON): text->color = engine::Color{0.0f, 1.0f, 0.0f, 1.0f}; break;
     case static_cast<int>(TickKind::CRIT): text->color = engine::Color{1.0f, 0.92f, 0.016f, 1.0f}; break;
-    case static_cast<int>(TickKind::HEALING):
-        text->color = healingColor;
-        text->text = "+" + value;
-        for (auto* s : shadowTexts) s->text = "+" + value;
-        break;
+    case static_cast<int>(TickKind::HEALING): text->color = healingColor; break;
+    // An unknown kind is kept too (above), so such a number stays where it was placed rather
+    // than moving the way the previous number of this pooled tick did.
     default: text->color = normalColor; break;
     }
-    // An unknown kind is kept too, so such a number stays where it was placed rather than
-    // moving the way the previous number of this pooled tick did.
-    displayType = kind;
+}
+
+void HealthTick::ShowTotal(const std::string& value) {
+    const bool heal = displayType == static_cast<int>(TickKind::HEALING);
+    for (auto* s : shadowTexts) {
+        s->text = value;
+        if (heal) s->text.insert(0, 1, '+');
+    }
+    if (!text) return;
+    text->text = value;
+    if (heal) text->text.insert(0, 1, '+');
 }
 
 void HealthTick::init(int direction, engine::Vec3 position, const std::string& value, TickKind kind, bool big, float share) {

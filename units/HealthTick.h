@@ -37,6 +37,15 @@ public:
 
     static std::string FormatAmount(int amount);
 
+    // Blows on one target that land within mergeWindow seconds of its number's first showing
+    // add up in that number rather than each starting its own.
+    bool TakesMore() const { return age < mergeWindow; }
+    // Shows a new total in the number, as it is moving (a heal keeps its "+").
+    void ShowTotal(const std::string& total);
+    // Counts the showings of this pooled tick, so a target's record of it can tell whether
+    // the tick has since been given to another number.
+    int Showing() const { return showings; }
+
     engine::TextRenderer* text = nullptr;
     std::vector<engine::TextRenderer*> shadowTexts;
     engine::Vec3 velocity;
@@ -50,6 +59,7 @@ public:
     FontStyle fontStyle = FontStyle::ITALIC;
     float lifeTime = 0.7f;
     float age = 0.0f;
+    float mergeWindow = 0.3f;
     // The font size in points, and the world size of a point for the text renderers.
     int fontSize = 30;
     float worldUnitsPerPoint = 0.012f;
@@ -69,6 +79,7 @@ private:
     std::vector<Look> shadowLooks;
     int templateFontSize = 30;
     bool templateBold = false;
+    int showings = 0;
 };
 
 } // namespace units

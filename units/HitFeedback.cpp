@@ -26,10 +26,29 @@ engine::Object* Effect(const char* name) {
 }
 } // namespace
 
-void HitFeedback::HealthTick(int direction, engine::Vec3 position, const std::string& text, int kind, float share) {
+void HitFeedback::HealthTick(int direction, engine::Vec3 position, int amount, int kind, float share,
+                             battle::HealthTickTrail* trail) {
+    // A crowd on one target lands a blow every few frames, and a number for each piled into
+    // an unreadable block: a blow of the same kind soon after adds to the number just shown
+    // on that target. The number keeps moving as it was; it fades and goes back to the pool
+    // on its own time, so a target that dies meanwhile leaves it to finish.
+    battle::HealthTickTrail::Live* live =
+        trail && kind >= 0 && kind < battle::HealthTickTrail::KINDS ? &trail->kinds[kind] : nullptr;
+    if (live) {
+        engine::Object* shown = live->tick.get();
+        units::HealthTick* tick = shown && shown->activeInHierarchy() ? shown->GetComponent<units::HealthTick>() : nullptr;
+        if (tick && tick->Showing() == live->showing && tick->TakesMore()) {
+            live->amount += amount;
+            tick->ShowTotal(std::to_string(live->amount));
+            return;
+        }
+    }
     engine::Object* o = Effect("HealthTick");
     if (!o) return;
-    if (auto* tick = o->GetComponent<units::HealthTick>()) tick->init(direction, position, text, kind, false, share);
+    auto* tick = o->GetComponent<units::HealthTick>();
+    if (!tick) return;
+    tick->init(direction, position, std::to_string(amount), kind, false, share);
+    if (live) *live = battle::HealthTickTrail::Live{o, tick->Showing(), amount};
 }
 
 void HitFeedback::BlockTick(engine::Vec3 position, const std::string& text) {

@@ -8,7 +8,8 @@ namespace units {
 
 class HitFeedback : public battle::FeedbackHooks {
 public:
-    void HealthTick(int direction, engine::Vec3 position, const std::string& text, int kind, float share) override;
+    void HealthTick(int direction, engine::Vec3 position, int amount, int kind, float share,
+                    battle::HealthTickTrail* trail) override;
     void BlockTick(engine::Vec3 position, const std::string& text) override;
     void StoneBurst(engine::Vec3 position, int particles) override;
     void GoldIncome(engine::Vec3 position, const std::string& text) override;

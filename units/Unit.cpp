@@ -171,6 +171,7 @@ void Unit::Init(battle::Team* side) {
     freezeTimeScale = 1.0f;
     lastPoisonTickTime = NEVER;
     pendingLifeSteal = 0.0f;
+    tickTrail.Clear();
     lastBlockTime = NEVER;
     lastDamagedTime = NEVER;
     attackRangeMultiplier = 1.0f;

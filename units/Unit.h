@@ -4,6 +4,7 @@
 // takes damage through one pipeline, moves through Run and turns through FaceDirection,
 // plays its two animation tracks, and dies into a corpse that goes back to the pool 25 s
 // later. Unit kinds override the virtual operations (declared below in slot order).
+#include "battle/BattleHooks.h"
 #include "battle/UnitGroup.h"
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
@@ -308,6 +309,8 @@ public:
     float healthBarFill = 1.0f;
     // The bar's object under the unit, made once by CreateHealthBar ("Prefab/HealthBarCanvas").
     engine::Handle<HealthBar> healthBar;
+    // Its latest floating numbers, which blows landing close together add up in.
+    battle::HealthTickTrail tickTrail;
 
 protected:
     // The template's values of the fields that a life's overrides change, restored by Init.

@@ -115,8 +115,8 @@ void Unit::Damage(float amount, float direction, Unit* attacker, bool headShot, 
             at.y += looks.Value() * halfHeight * 0.3f;
             if (type == Type::BARRICADE && attacker) at = engine::Vec3{c.x, attacker->Y(), attacker->transform().position().z};
         }
-        gc->services.feedback->HealthTick(static_cast<int>(direction), at, std::to_string(static_cast<int>(amount)),
-                                          TickKindOf(kind), maxHealth > 0.0f ? amount / maxHealth : 0.0f);
+        gc->services.feedback->HealthTick(static_cast<int>(direction), at, static_cast<int>(amount), TickKindOf(kind),
+                                          maxHealth > 0.0f ? amount / maxHealth : 0.0f, &tickTrail);
         if (attacker) {
             if (!stoneLike) {
                 if (battle::GamePool::HasEffect(engine(), "Blood"))
@@ -165,8 +165,8 @@ void Unit::Heal(int amount, bool curePoison) {
         float x = engine::Clamp(c.x, gc->ScreenEdgeLeftMaxX() + 0.4f, gc->ScreenEdgeRightMinX());
         gc->services.feedback->HealthTick(static_cast<int>(-directionFacing),
                                           engine::Vec3{x, c.y + halfHeight, transform().position().z},
-                                          std::to_string(amount), HEALING_TICK,
-                                          maxHealth > 0.0f ? static_cast<float>(amount) / maxHealth : 0.0f);
+                                          amount, HEALING_TICK,
+                                          maxHealth > 0.0f ? static_cast<float>(amount) / maxHealth : 0.0f, &tickTrail);
     }
     lastHealthChangeTime = Now();
     if (curePoison) poisonDamage = 0;

@@ -195,6 +195,8 @@ TEST(HitFeedbackTest, NumbersOnABroadTargetSpreadAcrossIt) {
         target->maxHealth = target->health = 100000.0f;
         float left = 1e9f, right = -1e9f;
         for (int i = 0; i < 12; ++i) {
+            // Apart by more than the moment in which blows add up in one number.
+            t.h->Frames(20);
             target->Damage(static_cast<float>(10 + i), 1.0f, nullptr, false, true, DamageKind::NORMAL);
             for (HealthTick* tick : t.h->engine->FindObjectsOfType<HealthTick>())
                 if (tick->object().activeInHierarchy() && tick->text->text == std::to_string(10 + i)) {
@@ -206,6 +208,126 @@ TEST(HitFeedbackTest, NumbersOnABroadTargetSpreadAcrossIt) {
         EXPECT_GT(right - left, c.minSpread);
         EXPECT_LT(right - left, c.maxSpread);
     }
+}
+
+// The texts of the numbers on screen, sorted.
+std::vector<std::string> ShownNumbers(BattleHarness& h) {
+    std::vector<std::string> shown;
+    for (HealthTick* tick : h.engine->FindObjectsOfType<HealthTick>())
+        if (tick->object().activeInHierarchy()) shown.push_back(tick->text->text);
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// Blows that land on one target within a moment add up in one number; different targets,
+// heals and other kinds of damage keep their own.
+TEST(HitFeedbackTest, BlowsOnOneTargetCloseTogetherAddUp) {
+    enum class Blow { NORMAL, FIRE, CRIT, HEAL };
+    struct Event {
+        int target; // 0 or 1
+        Blow blow;
+        int amount;
+        int framesBefore;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"two blows inside the window: one number with the sum", {{0, Blow::NORMAL, 30, 0}, {0, Blow::NORMAL, 45, 6}}, {"75"}},
+        {"three quick blows: one number", {{0, Blow::NORMAL, 5, 0}, {0, Blow::NORMAL, 6, 3}, {0, Blow::NORMAL, 7, 3}}, {"18"}},
+        {"outside the window: two numbers", {{0, Blow::NORMAL, 30, 0}, {0, Blow::NORMAL, 45, 30}}, {"30", "45"}},
+        {"the window runs from the number's first blow, so a steady crowd still makes new ones",
+         {{0, Blow::NORMAL, 30, 0}, {0, Blow::NORMAL, 10, 12}, {0, Blow::NORMAL, 5, 12}},
+         {"40", "5"}},
+        {"two targets: two numbers", {{0, Blow::NORMAL, 30, 0}, {1, Blow::NORMAL, 45, 1}}, {"30", "45"}},
+        {"a heal never joins damage", {{0, Blow::NORMAL, 30, 0}, {0, Blow::HEAL, 20, 1}}, {"+20", "30"}},
+        {"heals add up among themselves", {{0, Blow::HEAL, 20, 0}, {0, Blow::HEAL, 15, 2}}, {"+35"}},
+        {"a critical blow keeps its own number", {{0, Blow::NORMAL, 30, 0}, {0, Blow::CRIT, 45, 1}}, {"30", "45"}},
+        {"burning adds up apart from the blows", {{0, Blow::FIRE, 3, 0}, {0, Blow::NORMAL, 30, 1}, {0, Blow::FIRE, 4, 1}},
+         {"30", "7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticks t;
+        Unit* targets[2];
+        for (int i = 0; i < 2; ++i) {
+            targets[i] = t.h->computer().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+            ASSERT_NE(targets[i], nullptr);
+            targets[i]->SetPosition({i * 6.0f, -3.5f, 0.0f});
+            targets[i]->maxHealth = 100000.0f;
+            targets[i]->health = 50000.0f;
+        }
+        for (const Event& e : c.events) {
+            t.h->Frames(e.framesBefore);
+            Unit* u = targets[e.target];
+            switch (e.blow) {
+            case Blow::NORMAL: u->Damage(static_cast<float>(e.amount), 1.0f, nullptr, false, true, DamageKind::NORMAL); break;
+            case Blow::FIRE: u->Damage(static_cast<float>(e.amount), 1.0f, nullptr, false, false, DamageKind::FIRE); break;
+            case Blow::CRIT: u->Damage(static_cast<float>(e.amount), 1.0f, nullptr, false, true, DamageKind::CRIT); break;
+            case Blow::HEAL: u->Heal(e.amount, false); break;
+            }
+        }
+        EXPECT_EQ(ShownNumbers(*t.h), c.shown);
+    }
+}
+
+HealthTick* OnlyShownTick(BattleHarness& h) {
+    HealthTick* shown = nullptr;
+    for (HealthTick* tick : h.engine->FindObjectsOfType<HealthTick>())
+        if (tick->object().activeInHierarchy()) {
+            EXPECT_EQ(shown, nullptr) << "one number on screen";
+            shown = tick;
+        }
+    return shown;
+}
+
+// A target that dies under its number leaves the number to rise, fade and go back to the pool.
+TEST(HitFeedbackTest, AddedUpNumberOutlivesItsTarget) {
+    Ticks t;
+    Unit* u = t.h->computer().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+    ASSERT_NE(u, nullptr);
+    u->SetPosition({0.0f, -3.5f, 0.0f});
+    u->maxHealth = u->health = 100.0f;
+    u->Damage(30.0f, 1.0f, nullptr, false, true, DamageKind::NORMAL);
+    t.h->Frames(3);
+    u->Damage(70.0f, 1.0f, nullptr, false, true, DamageKind::NORMAL); // the killing blow
+    ASSERT_TRUE(u->IsDead());
+    HealthTick* tick = OnlyShownTick(*t.h);
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->text->text, "100");
+    const float startY = tick->transform().position().y;
+    t.h->Frames(20);
+    EXPECT_TRUE(tick->object().activeInHierarchy()) << "the number outlives its target";
+    EXPECT_NE(tick->transform().position().y, startY);
+    t.h->Frames(60);
+    EXPECT_FALSE(tick->object().activeInHierarchy()) << "and goes back to the pool on its own time";
+}
+
+// A pooled tick that ended after adding up is shown again for another target; the first
+// target's record of it is stale, and its next blow gets a number of its own.
+TEST(HitFeedbackTest, TickOfAnAddedUpNumberIsReusedCleanly) {
+    Ticks t;
+    Unit* first = t.h->computer().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+    Unit* second = t.h->computer().SpawnUnitNow(UnitType::BRANTOR, true, nullptr, nullptr);
+    ASSERT_TRUE(first && second);
+    for (Unit* u : {first, second}) {
+        u->SetPosition({u == first ? 0.0f : 6.0f, -3.5f, 0.0f});
+        u->maxHealth = u->health = 100000.0f;
+    }
+    first->Damage(30.0f, 1.0f, nullptr, false, true, DamageKind::NORMAL);
+    first->Damage(5.0f, 1.0f, nullptr, false, true, DamageKind::NORMAL);
+    HealthTick* tick = OnlyShownTick(*t.h);
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->text->text, "35");
+    t.h->Frames(80);
+    ASSERT_FALSE(tick->object().activeInHierarchy());
+    second->Damage(12.0f, 1.0f, nullptr, false, true, DamageKind::NORMAL);
+    ASSERT_EQ(OnlyShownTick(*t.h), tick) << "the pool hands out the freed tick again";
+    EXPECT_EQ(tick->text->text, "12") << "showing none of the earlier total";
+    EXPECT_FLOAT_EQ(tick->text->color.a, 1.0f);
+    first->Damage(7.0f, 1.0f, nullptr, false, true, DamageKind::NORMAL);
+    EXPECT_EQ(ShownNumbers(*t.h), (std::vector<std::string>{"12", "7"}));
 }
 
 TEST(HitFeedbackTest, HealthBarVisibility) {
