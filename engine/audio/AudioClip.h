@@ -1,7 +1,8 @@
 #pragma once
-// A sound the game can play, made at load by our synthesiser from a description in
-// content/Sounds/<name>.json. The back end keeps what it needs to play it (the SDL device its
-// mixer chunk; the null device only the length).
+// A sound the game can play, made by our synthesiser from a description in
+// content/Sounds/<name>.json (listed at load, its samples made when it first plays). The back
+// end keeps what it needs to play it (the SDL device its mixer chunk; the null device only
+// the length).
 #include <memory>
 #include <string>
 

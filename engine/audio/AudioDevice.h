@@ -7,6 +7,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/base/Vec.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,12 @@ public:
     virtual int voiceCount() const = 0;
     // The synthesiser's samples are only made for devices that play them.
     virtual bool WantsSamples() const = 0;
-    // samples: mono, -1..1, at sampleRate (empty when WantsSamples is false).
-    virtual AudioClipPtr CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
+    // Makes a clip's samples: mono, -1..1, at the clip's sample rate.
+    using SampleMaker = std::function<std::vector<float>()>;
+    // makeSamples: null when WantsSamples is false. A device that plays sound calls it when
+    // the clip first plays, not here: made at load, the game's clips took a quarter of a
+    // second before the first frame and tens of megabytes, most of them never played in a run.
+    virtual AudioClipPtr CreateClip(const std::string& name, float lengthSeconds, SampleMaker makeSamples,
                                     int sampleRate) = 0;
 
     // voice in [0, voiceCount). Replaces whatever the voice was playing.

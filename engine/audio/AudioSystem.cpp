@@ -44,13 +44,20 @@ void AudioSystem::LoadClips(Engine& engine) {
         Json description;
         std::string error;
         float length = 0.0f;
-        std::vector<float> samples;
-        if (!text || !TryParseJson(*text, description, &error) || !Synth::Length(description, length, &error) ||
-            (wantSamples && !Synth::Render(description, name, samples, &error))) {
+        if (!text || !TryParseJson(*text, description, &error) || !Synth::Length(description, length, &error)) {
             LogError("audio", Cat(file, ".json: ", error.empty() ? "unreadable" : error));
             continue;
         }
-        AudioClipPtr clip = output->CreateClip(name, length, samples, Synth::SAMPLE_RATE);
+        // The description read above is whole (Length checked every layer), so rendering
+        // it later cannot fail on it.
+        AudioDevice::SampleMaker make;
+        if (wantSamples)
+            make = [description = std::move(description), name] {
+                std::vector<float> samples;
+                Synth::Render(description, name, samples);
+                return samples;
+            };
+        AudioClipPtr clip = output->CreateClip(name, length, std::move(make), Synth::SAMPLE_RATE);
         if (!clip) continue;
         clipList.push_back(clip);
         clipsByLowerName[Lower(name)] = clip;

@@ -5,9 +5,9 @@ namespace engine {
 NullAudioDevice::NullAudioDevice(int voices, bool keepsHistory)
     : voiceStates(static_cast<size_t>(voices > 0 ? voices : 1)), keepHistory(keepsHistory) {}
 
-AudioClipPtr NullAudioDevice::CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
+AudioClipPtr NullAudioDevice::CreateClip(const std::string& name, float lengthSeconds, SampleMaker makeSamples,
                                          int sampleRate) {
-    (void)samples;
+    (void)makeSamples;
     (void)sampleRate;
     return std::make_shared<AudioClip>(name, lengthSeconds);
 }

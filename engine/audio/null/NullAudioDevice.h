@@ -19,7 +19,7 @@ public:
 
     int voiceCount() const override { return static_cast<int>(voiceStates.size()); }
     bool WantsSamples() const override { return false; }
-    AudioClipPtr CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
+    AudioClipPtr CreateClip(const std::string& name, float lengthSeconds, SampleMaker makeSamples,
                             int sampleRate) override;
 
     bool Play(int voice, const VoiceRequest& request) override;

@@ -39,21 +39,40 @@ struct SdlAudioDevice::Session {
 
 namespace {
 
-// A clip as the mixer holds it. It keeps the session alive: chunks must be freed before the
-// mixer closes.
+// Makes a mixer chunk of the samples (null, with the mixer's reason logged, when it cannot).
+// pcm receives the chunk's sound when the chunk only points at it (made in the output's format)
+// and stays empty when the mixer owns the chunk's memory.
+Mix_Chunk* MakeChunk(const std::string& name, const std::vector<float>& samples, int sampleRate,
+                     std::vector<std::uint8_t>& pcm);
+
+// A clip as the mixer holds it, its chunk made when it first plays. It keeps the session
+// alive: chunks must be freed before the mixer closes.
 class SdlClip final : public AudioClip {
 public:
-    // pcm: the chunk's sound when the chunk only points at it (made in the output's format);
-    // empty when the mixer owns the chunk's memory.
-    SdlClip(std::string clipName, float lengthSeconds, Mix_Chunk* mixChunk,
-            std::shared_ptr<SdlAudioDevice::Session> owner, std::vector<std::uint8_t> pcm = {})
-        : AudioClip(std::move(clipName), lengthSeconds), chunk(mixChunk), sound(std::move(pcm)),
+    SdlClip(std::string clipName, float lengthSeconds, AudioDevice::SampleMaker makeSamples, int rate,
+            std::shared_ptr<SdlAudioDevice::Session> owner)
+        : AudioClip(std::move(clipName), lengthSeconds), maker(std::move(makeSamples)), sampleRate(rate),
           session(std::move(owner)) {}
-    ~SdlClip() override { Mix_FreeChunk(chunk); }
-    Mix_Chunk* chunk;
+    ~SdlClip() override {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+
+    // Null when the clip cannot be made (said once).
+    Mix_Chunk* Chunk() const {
+        if (!chunk && maker) {
+            const std::vector<float> samples = maker();
+            maker = nullptr; // its description is not needed again
+            chunk = MakeChunk(name(), samples, sampleRate, sound);
+        }
+        return chunk;
+    }
 
 private:
-    std::vector<std::uint8_t> sound;
+    // Made on the first play (the device's own thread; the mixer only reads a chunk it was given).
+    mutable AudioDevice::SampleMaker maker;
+    mutable Mix_Chunk* chunk = nullptr;
+    mutable std::vector<std::uint8_t> sound;
+    int sampleRate;
     std::shared_ptr<SdlAudioDevice::Session> session;
 };
 
@@ -160,34 +179,41 @@ SdlAudioDevice::~SdlAudioDevice() {
     playing.clear();
 }
 
-AudioClipPtr SdlAudioDevice::CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
-                                        int sampleRate) {
+namespace {
+
+Mix_Chunk* MakeChunk(const std::string& name, const std::vector<float>& samples, int sampleRate,
+                     std::vector<std::uint8_t>& pcm) {
     int outputRate = 0;
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&outputRate, &format, &channels) != 0 && !samples.empty()) {
-        std::vector<std::uint8_t> pcm = OutputPcm(samples, sampleRate, outputRate, format, channels);
-        if (!pcm.empty()) {
-            Mix_Chunk* chunk = Mix_QuickLoad_RAW(pcm.data(), static_cast<Uint32>(pcm.size()));
-            if (chunk) return std::make_shared<SdlClip>(name, lengthSeconds, chunk, session, std::move(pcm));
-        }
+        pcm = OutputPcm(samples, sampleRate, outputRate, format, channels);
+        if (!pcm.empty())
+            if (Mix_Chunk* chunk = Mix_QuickLoad_RAW(pcm.data(), static_cast<Uint32>(pcm.size()))) return chunk;
+        pcm.clear();
     }
     std::vector<std::uint8_t> wav = MonoWav(samples, sampleRate);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) {
-        LogError("audio", Cat("sound \"", name, "\" could not be made: ", Mix_GetError()));
-        return nullptr;
-    }
-    return std::make_shared<SdlClip>(name, lengthSeconds, chunk, session);
+    if (!chunk) LogError("audio", Cat("sound \"", name, "\" could not be made: ", Mix_GetError()));
+    return chunk;
+}
+
+} // namespace
+
+AudioClipPtr SdlAudioDevice::CreateClip(const std::string& name, float lengthSeconds, SampleMaker makeSamples,
+                                        int sampleRate) {
+    return std::make_shared<SdlClip>(name, lengthSeconds, std::move(makeSamples), sampleRate, session);
 }
 
 bool SdlAudioDevice::Play(int voice, const VoiceRequest& request) {
     const auto* clip = dynamic_cast<const SdlClip*>(request.clip.get());
     if (!Valid(voice) || !clip) return false;
+    Mix_Chunk* chunk = clip->Chunk();
+    if (!chunk) return false;
     Mix_HaltChannel(voice);
     paused[static_cast<size_t>(voice)] = false;
     Mix_Volume(voice, MixVolume(request.volume, masterOutput.headroom));
-    if (Mix_PlayChannel(voice, clip->chunk, request.loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(voice, chunk, request.loop ? -1 : 0) < 0) {
         playing[static_cast<size_t>(voice)].reset();
         return false;
     }

@@ -32,7 +32,8 @@ public:
 
     int voiceCount() const override { return VOICES; }
     bool WantsSamples() const override { return true; }
-    AudioClipPtr CreateClip(const std::string& name, float lengthSeconds, const std::vector<float>& samples,
+    // The clip's mixer chunk is made when it first plays.
+    AudioClipPtr CreateClip(const std::string& name, float lengthSeconds, SampleMaker makeSamples,
                             int sampleRate) override;
 
     bool Play(int voice, const VoiceRequest& request) override;

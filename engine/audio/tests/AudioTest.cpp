@@ -266,13 +266,23 @@ TEST(SdlAudio, PlaysThroughTheMixer) {
     auto device = SdlAudioDevice::Open();
     if (!device) GTEST_SKIP() << "no sound output";
     std::vector<float> samples(Synth::SAMPLE_RATE / 2, 0.25f);
-    AudioClipPtr clip = device->CreateClip("tone", 0.5f, samples, Synth::SAMPLE_RATE);
+    int made = 0;
+    AudioClipPtr clip = device->CreateClip(
+        "tone", 0.5f,
+        [&] {
+            ++made;
+            return samples;
+        },
+        Synth::SAMPLE_RATE);
     ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(made, 0) << "the samples are made when the clip first plays";
     VoiceRequest request;
     request.clip = clip;
     request.loop = true;
     ASSERT_TRUE(device->Play(3, request));
     EXPECT_TRUE(device->IsPlaying(3));
+    ASSERT_TRUE(device->Play(4, request));
+    EXPECT_EQ(made, 1) << "and only once";
     device->Pause(3);
     EXPECT_TRUE(device->IsPaused(3));
     EXPECT_FALSE(device->IsPlaying(3));
