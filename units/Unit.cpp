@@ -172,6 +172,13 @@ void Unit::Init(battle::Team* side) {
     lastPoisonTickTime = NEVER;
     pendingLifeSteal = 0.0f;
     tickTrail.Clear();
+    {
+        // Units spawned in one frame see the same rules state: the id each is about to get
+        // tells them apart.
+        const engine::RandomState rules = engine().random().State();
+        const auto next = static_cast<uint32_t>(GameController::instance ? GameController::instance->unitId : id);
+        idleRandom.Seed(rules.words[0] ^ (rules.words[1] * 0x9E3779B1u) ^ (next * 0x85EBCA6Bu));
+    }
     lastBlockTime = NEVER;
     lastDamagedTime = NEVER;
     attackRangeMultiplier = 1.0f;

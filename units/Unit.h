@@ -6,6 +6,7 @@
 // later. Unit kinds override the virtual operations (declared below in slot order).
 #include "battle/BattleHooks.h"
 #include "battle/UnitGroup.h"
+#include "engine/base/Random.h"
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -304,6 +305,9 @@ public:
     std::vector<Unit*> splashTargets;
     std::string runArmsOnlyAnimation;
     float lastIdleAnimationTime = NEVER;
+    // Rolls whether a standing unit plays an idle animation: seeded from the rules' stream at
+    // each life's start without drawing from it, so the rules' sequence stays as it was.
+    engine::Random idleRandom;
     // The health bar's state (drawn by the hit-feedback layer).
     bool healthBarShown = false;
     float healthBarFill = 1.0f;

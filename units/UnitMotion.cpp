@@ -354,8 +354,11 @@ void Unit::Update() {
             if (TrackEntry* e = runChoice()) e->trackTime = engine().random().Value();
         } else if (!IsInUnitSelectAnimation()) {
             battle::Team* enemy = team ? team->opponent : nullptr;
+            // An idle animation holds the body track, which the unit's next run or attack starts
+            // from, so the roll must not come from the cosmetic stream (there every look tweak, a
+            // number more or less on screen, changed how battles came out): the unit's own stream.
             if (!idleAnimations.empty() && enemy && enemy->foremostUnit && now - lastIdleAnimationTime > idleAnimationGapTime &&
-                engine().cosmeticRandom().Value() < idleAnimationChance && std::abs(enemy->foremostUnit->X() - X()) > 12.0f) {
+                idleRandom.Value() < idleAnimationChance && std::abs(enemy->foremostUnit->X() - X()) > 12.0f) {
                 PlayAnimation(RandomEntry(idleAnimations), idleAnimationGapTime == 0.0f, 1.0f, 0, false);
                 lastIdleAnimationTime = now;
             }

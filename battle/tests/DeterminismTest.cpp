@@ -61,11 +61,31 @@ TEST(DeterminismTest, SameSeedSameResultLine) {
     EXPECT_EQ(lines[0], lines[1]);
 }
 
+// Dust, blood, sound picks and floating numbers draw from the cosmetic stream, and how many
+// they draw changes with every look tweak: the battle must come out the same whatever that
+// stream gives. A full army level plays every kind of soldier until a statue falls.
+TEST(DeterminismTest, TheCosmeticStreamNeverChangesTheBattle) {
+    struct Run {
+        std::string line;
+        std::uint64_t hash = 0;
+    } runs[2];
+    for (int i = 0; i < 2; ++i) {
+        BattleHarness h;
+        ASSERT_TRUE(h.Start("FullArmy", 1));
+        if (i == 1) h.engine->cosmeticRandom().Seed(0x5eed1234u);
+        ASSERT_TRUE(h.RunUntilDecided(1500.0f));
+        runs[i] = Run{h.result->Line(), BattleHash(h)};
+    }
+    EXPECT_EQ(runs[0].line, runs[1].line);
+    EXPECT_EQ(runs[0].hash, runs[1].hash);
+}
+
 // The recorded state of Skirmish1, seed 1, one minute in. A change of the rules or the content
 // changes it on purpose: record the new value (printed on failure) with the change.
-// Recorded anew when the computer's miners of Skirmish1 dug slower and its reinforcements came early.
+// Recorded anew when the computer's miners of Skirmish1 dug slower and its reinforcements came
+// early, and when a standing soldier's idle-animation roll left the cosmetic stream for its own.
 TEST(DeterminismTest, GoldenHashOfSkirmish1Seed1) {
-    constexpr std::uint64_t GOLDEN = 0xefb6e96973b6720dull;
+    constexpr std::uint64_t GOLDEN = 0x0aeeb0bb47e9915aull;
     std::uint64_t actual = RunFor(1, 60 * 60);
     EXPECT_EQ(actual, GOLDEN) << "hash 0x" << std::hex << actual;
 }
