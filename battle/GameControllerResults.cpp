@@ -160,14 +160,15 @@ void GameController::TournamentWin(WinScreenContent& content) {
     content.portrait = modes.OpponentName();
     // A round opened by its level name alone (the command line) is no round of the stored tournament.
     const bool wonTournament = writesProgress && modes.TournamentProgressToNextRound();
-    if (writesProgress)
-        LootBoxData::AwardStars(wonTournament ? LootBoxData::STARS_FOR_WINNING_TOURNAMNET : LootBoxData::STARS_FOR_TOURNAMNET);
     services.hud->HideHud();
     engine().time().timeScale = 0.0f;
     GrantGems();
     if (writesProgress) CampaignData::Save();
     services.hud->SetWinScreenShown(false);
     services.hud->SetWinScreenShown(true);
+    // After the screen's own hide and show, which takes the star bar down with it.
+    if (writesProgress)
+        LootBoxData::AwardStars(wonTournament ? LootBoxData::STARS_FOR_WINNING_TOURNAMNET : LootBoxData::STARS_FOR_TOURNAMNET);
     content.time = FormatTime(static_cast<int>(SecondsSinceLevelLoaded()));
     const std::vector<std::string> lines = modes.OpponentLostLines();
     if (!lines.empty())
@@ -180,7 +181,6 @@ void GameController::EndlessVorlsWin(WinScreenContent& content) {
     ModeHooks& modes = *services.modes;
     content.background = WinScreenContent::Background::ENDLESS;
     if (writesProgress) {
-        LootBoxData::AwardStars(LootBoxData::STARS_FOR_ENDLESS_VORLS);
         CampaignData::Load();
         CampaignData::upgradePoints = std::min(CampaignData::MAX_UPGRADE_POINTS, CampaignData::upgradePoints + 2);
         CampaignData::Save();
@@ -191,6 +191,8 @@ void GameController::EndlessVorlsWin(WinScreenContent& content) {
     if (writesProgress) CampaignData::Save();
     services.hud->SetWinScreenShown(false);
     services.hud->SetWinScreenShown(true);
+    // After the screen's own hide and show, which takes the star bar down with it.
+    if (writesProgress) LootBoxData::AwardStars(LootBoxData::STARS_FOR_ENDLESS_VORLS);
     content.killsTotal = modes.EndlessVorlsKills();
     content.killsTonight = content.killsTotal - modes.EndlessVorlsKillsBeforeNight();
     content.time = FormatTime(static_cast<int>(SecondsSinceLevelLoaded()));

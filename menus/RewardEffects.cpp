@@ -166,9 +166,7 @@ void GemRewardEffect::Init(int from, int to, std::optional<engine::Vec2> origin)
     hasOrigin = origin.has_value();
     if (origin) gemsOrigin = {origin->x, origin->y, 0.0f};
     gemsAvatarsArrived = 0;
-    engine::Object* text = engine().FindWithTag("gemsText");
-    gemsText = engine::Handle<engine::Text>(text ? text->GetComponent<engine::Text>() : nullptr);
-    if (auto pad = TaggedPoint(engine(), "gemsLandingPad")) gemsLandingPad = *pad;
+    FindCounter();
     const int n = ShowerSize(toGems - fromGems, avatarsPerSecond);
     gemsAvatarsToCreate = n;
     if (n > 0) gemsPerAvatar = static_cast<float>(toGems - fromGems) / static_cast<float>(n);
@@ -177,8 +175,18 @@ void GemRewardEffect::Init(int from, int to, std::optional<engine::Vec2> origin)
     if (gemPrefab) SetShown(*gemPrefab, false);
 }
 
+void GemRewardEffect::FindCounter() {
+    engine::Object* text = engine().FindWithTag("gemsText");
+    gemsText = engine::Handle<engine::Text>(text ? text->GetComponent<engine::Text>() : nullptr);
+    if (auto pad = TaggedPoint(engine(), "gemsLandingPad")) gemsLandingPad = *pad;
+}
+
 void GemRewardEffect::Update() {
     if (finished) return;
+    if (!counterChecked) {
+        counterChecked = true;
+        FindCounter();
+    }
     const float now = engine().time().unscaledTime;
     if (gemsAvatarsToCreate > 0 && now - lastSpawnTime > 1.0f / avatarsPerSecond) {
         engine::Object* parent = gemPrefab ? gemPrefab->parent() : &object();

@@ -98,6 +98,11 @@ public:
     void Init(int from, int to, std::optional<engine::Vec2> origin);
     void Update() override;
     void GemArrived();
+    // The counter and its landing pad are those on screen: looked up at the start and again
+    // on the first frame, since the screen that grants the gems lays out its rows after the
+    // grant (a survived night swaps the clock and gem rows for its own gem row).
+    void FindCounter();
+    bool counterChecked = false;
 
 private:
     bool finished = false;

@@ -12,6 +12,7 @@
 #include "progress/Achievements.h"
 #include "progress/CampaignData.h"
 #include "powers/lines/Lightning.h"
+#include "progress/ProgressEvents.h"
 #include "progress/ProgressServices.h"
 #include "units/Statue.h"
 #include "units/Unit.h"
@@ -205,6 +206,26 @@ TEST_F(EndlessVorlsTest, AWonNightStoresTheLivingAndRefundsTheQueueAsCharged) {
     EXPECT_EQ(Count(saved.unitTypes, T::STATUE), 0);
     level.EndNightAndSaveSurvivors();
     EXPECT_EQ(D::CurrentDay(), 1) << "one night is stored once";
+}
+
+// The star bar was raised before the win screen's own hide and show, which took it down: a
+// survived night showed no stars toward the next chest.
+TEST_F(EndlessVorlsTest, AWonNightsStarGoesToTheWinScreenAsItIsShown) {
+    struct StarWatch : progress::ProgressEvents {
+        engine::Object* screen = nullptr;
+        std::vector<bool> shownAtAward;
+        void ShowStarAward(int, int) override { shownAtAward.push_back(screen && screen->activeInHierarchy()); }
+    } watch;
+    progress::SetProgressEvents(&watch);
+    EndlessVorls& level = Night();
+    auto* hud = h.engine->FindObjectOfType<control::HudController>();
+    ASSERT_TRUE(hud && hud->winScreen);
+    watch.screen = hud->winScreen.get();
+    level.EndNightAndSaveSurvivors();
+    h.controller()->DelayedWin();
+    progress::SetProgressEvents(nullptr);
+    ASSERT_EQ(watch.shownAtAward.size(), 1u);
+    EXPECT_TRUE(watch.shownAtAward[0]);
 }
 
 // The steps clock stopped with the battle decided, so after a won night the sun never left the

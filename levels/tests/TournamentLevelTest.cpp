@@ -15,6 +15,7 @@
 #include "levels/TournamentLevel.h"
 #include "powers/Spell.h"
 #include "progress/CampaignData.h"
+#include "progress/ProgressEvents.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
 #include "progress/TournamentData.h"
@@ -276,10 +277,20 @@ TEST_F(TournamentLevelTest, AWonRoundAdvancesTheStoredTournamentOnlyWhenTheBattl
         GameController* gc = h.controller();
         gc->services.modes = std::make_shared<TournamentModeHooks>();
         gc->writesProgress = c.storesResult;
+        // The star bar leaves with the win screen: it is raised once the screen is up.
+        struct StarWatch : progress::ProgressEvents {
+            engine::Object* screen = nullptr;
+            std::vector<bool> shownAtAward;
+            void ShowStarAward(int, int) override { shownAtAward.push_back(screen && screen->activeInHierarchy()); }
+        } watch;
+        if (auto* hud = h.engine->FindObjectOfType<control::HudController>()) watch.screen = hud->winScreen.get();
+        progress::SetProgressEvents(&watch);
         gc->Win();
         gc->DelayedWin();
+        progress::SetProgressEvents(nullptr);
         TournamentData::Load();
         EXPECT_EQ(TournamentData::tier, c.tierAfter);
+        EXPECT_EQ(watch.shownAtAward, std::vector<bool>(c.storesResult ? 1 : 0, true));
     }
 }
 

@@ -121,6 +121,23 @@ TEST_F(RewardEffectsTest, WinShowerCountsTheScreenButNeverPassesTheBalance) {
     EXPECT_FLOAT_EQ(ShopData::gemsToDisplay, 120.0f);
 }
 
+// A survived night's screen swaps the usual gem row for its own right after the grant: the
+// shower counted the hidden row and the shown one stayed at 0.
+TEST_F(RewardEffectsTest, TheShowerCountsTheRowOnScreenWhenTheScreenSwapsRowsAfterTheGrant) {
+    engine::Text* usual = WinCounter();
+    engine::Text* night = WinCounter();
+    night->object().SetActive(false);
+    ShopData::gems = 5;
+    ShopData::gemsToDisplay = 5.0f;
+    ASSERT_NE(GemRewardEffect::Create(*e, 0, 5, std::nullopt), nullptr);
+    usual->object().SetActive(false);
+    night->object().SetActive(true);
+    for (int frame = 0; frame < 60 * 8 && e->FindObjectOfType<GemRewardEffect>(true); ++frame) e->Frame(1.0f / 60.0f);
+    EXPECT_EQ(e->FindObjectOfType<GemRewardEffect>(true), nullptr);
+    EXPECT_EQ(night->text, "5");
+    EXPECT_EQ(usual->text, "0");
+}
+
 // A grant shown from the old balance (a purchase): the counters climb to the new one exactly.
 TEST_F(RewardEffectsTest, PurchaseShowerEndsExactlyAtTheNewBalance) {
     engine::Text* counter = WinCounter();
