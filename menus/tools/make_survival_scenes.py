@@ -63,8 +63,8 @@ def backdrop(dawn=False):
             node("Mare2", [at([1, 1], [16, 16], [-70, -98], c), image([0.84, 0.85, 0.8, 1], "CIRCLE", raycast=False)])]
     hills = node("Hills", [rect([0, 0], [1, 0], [0.5, 0], [200, 240], [0, -60]), image([0.1, 0.14, 0.16, 1], radius=120, raycast=False)])
     ground = node("Ground", [rect([0, 0], [1, 0], [0.5, 0], [0, 130], [0, 0]), image([0.12, 0.16, 0.11, 1], "RECTANGLE", raycast=False)])
-    stones = [node(f"Stone{i}", [at([0, 0], [w, h], [x, 110], [0.5, 0]), image([0.36, 0.37, 0.4, 1], radius=w // 2, raycast=False)])
-              for i, (x, w, h) in enumerate([(110, 60, 90), (260, 46, 70), (1010, 56, 84), (1180, 40, 64)])]
+    stones = [headstone(f"Stone{i}", x, w, h, cross) for i, (x, w, h, cross) in
+              enumerate([(110, 60, 90, True), (260, 46, 70, False), (1010, 56, 84, False), (1180, 40, 64, True)])]
     # The stars keep out of the title's and the blurb's band.
     stars = [node(f"Star{i}", [at([0, 1], [s, s], [x, -y]), image([1, 1, 0.9, 0.8], "CIRCLE", raycast=False)])
              for i, (x, y, s) in enumerate([(80, 60, 4), (190, 130, 3), (330, 24, 5), (470, 196, 3), (600, 20, 4), (720, 200, 3),
@@ -74,13 +74,33 @@ def backdrop(dawn=False):
     return [sky, glow, moon] + mare + stars + sun + [hills, ground] + stones
 
 
+def headstone(name, x, w, h, cross):
+    """A headstone in the grass: a rounded top over a square foot, a lit edge, an engraving
+    (a cross or a name's lines), a crack, moss at the foot and a plinth under it."""
+    stone, lit, dark = [0.36, 0.37, 0.41, 1], [0.46, 0.47, 0.51, 1], [0.2, 0.21, 0.24, 1]
+    engraving = ([node("CrossUp", [at([0.5, 1], [6, h * 0.42], [0, -w * 0.32], [0.5, 1]), image(dark, "RECTANGLE", raycast=False)]),
+                  node("CrossBar", [at([0.5, 1], [w * 0.42, 6], [0, -w * 0.32 - h * 0.1], [0.5, 1]),
+                                    image(dark, "RECTANGLE", raycast=False)])] if cross else
+                 [node(f"Line{i}", [at([0.5, 1], [w * (0.56 - 0.12 * i), 4], [0, -w * 0.38 - 11 * i], [0.5, 1]),
+                                    image(dark, "RECTANGLE", raycast=False)]) for i in range(3)])
+    return node(name, [at([0, 0], [w, h], [x, 112], [0.5, 0])], [
+        node("Shade", [rect([0, 0], [1, 1], [0.5, 0], [6, 0], [3, -3]), image([0.08, 0.09, 0.1, 0.6], radius=w // 2, raycast=False)]),
+        node("Top", [fill(), image(stone, radius=w // 2, raycast=False)]),
+        node("Foot", [rect([0, 0], [1, 0.5], [0.5, 0], [0, 0], [0, 0]), image(stone, "RECTANGLE", raycast=False)]),
+        node("Edge", [rect([0, 0], [0, 1], [0, 0], [5, -w // 2], [4, 0]), image(lit, "RECTANGLE", raycast=False)]),
+        node("Crack", [at([1, 0], [3, h * 0.3], [-w * 0.28, h * 0.12], [0.5, 0]), image(dark, "RECTANGLE", raycast=False)]),
+        node("Moss", [rect([0, 0], [1, 0], [0.5, 0], [4, 8], [0, 0]), image([0.22, 0.32, 0.18, 1], radius=4, raycast=False)]),
+        node("Plinth", [rect([0, 0], [1, 0], [0.5, 1], [14, 10], [0, 2]), image([0.27, 0.28, 0.31, 1], radius=3, raycast=False)]),
+    ] + engraving)
+
+
 def dialog(name, children, size):
     return node(name, [fill(), image([0, 0, 0, 0.6], "RECTANGLE")], [
         node("Panel", [at([0.5, 0.5], size, [0, 0]), image(PANEL_EDGE, radius=22)], [
             node("Face", [fill(5), image(DARK, radius=18, raycast=False)])] + children)], active=False)
 
 
-def difficulty_card(name, label, blurb, value, x, color, skulls):
+def difficulty_card(name, label, blurb, value, x, color, skulls, y=-30):
     kids = [node("Face", [fill(4), image(DARK, radius=18, raycast=False)]),
             node("Band", [rect([0, 1], [1, 1], [0.5, 1], [-8, 70], [0, -4]), image(color, radius=16, raycast=False)]),
             node("Label", [rect([0, 1], [1, 1], [0.5, 1], [0, 56], [0, -12]), text(label, 32, WHITE, term=label)]),
@@ -91,18 +111,22 @@ def difficulty_card(name, label, blurb, value, x, color, skulls):
     for i in range(skulls):
         kids.append(node(f"Moon{i}", [at([0.5, 0], [30, 30], [(i - (skulls - 1) / 2) * 38, 28], [0.5, 0]),
                                       image(MOON, "CIRCLE", raycast=False)]))
-    return node(name, [at([0.5, 0.5], [250, 300], [x, -30]), image(PANEL_EDGE, radius=20),
+    return node(name, [at([0.5, 0.5], [250, 300], [x, y]), image(PANEL_EDGE, radius=20),
                        button([call(M, "StartNewEndlessVorlsWithDifficulty", str(value))])], kids)
 
 
 def endless_vorls_scene():
+    # The lines stand in a column that closes up: without a run in progress the night line is
+    # hidden and the rest sit in the middle of the panel, not under an empty band.
     info = node("Info", [at([0.5, 0.5], [560, 230], [0, 30]), image(PANEL_EDGE, radius=20)], [
         node("Face", [fill(5), image([0.1, 0.1, 0.16, 0.96], radius=16, raycast=False)]),
-        node("DayLine", [rect([0, 1], [1, 1], [0.5, 1], [0, 50], [0, -22])], [
-            node("CurrentDay", [fill(), text("(Night 1)", 36, GOLD)])]),
-        node("Difficulty", [rect([0, 1], [1, 1], [0.5, 1], [0, 36], [0, -78]), text("Normal", 26, PALE)]),
-        node("Kills", [rect([0, 1], [1, 1], [0.5, 1], [0, 32], [0, -128]), text("", 24, PARCHMENT, bold=False)]),
-        node("Best", [rect([0, 1], [1, 1], [0.5, 1], [0, 32], [0, -168]), text("", 24, PARCHMENT, bold=False)]),
+        node("Lines", [fill(20), {"type": "VerticalLayoutGroup", "fields": {
+            "spacing": 10, "childAlignment": "MIDDLE_CENTER", "controlChildWidth": True}}], [
+            node("DayLine", [at([0.5, 1], [520, 50], [0, 0])], [
+                node("CurrentDay", [fill(), text("(Night 1)", 36, GOLD)])]),
+            node("Difficulty", [at([0.5, 1], [520, 36], [0, 0]), text("Normal", 26, PALE)]),
+            node("Kills", [at([0.5, 1], [520, 32], [0, 0]), text("", 24, PARCHMENT, bold=False)]),
+            node("Best", [at([0.5, 1], [520, 32], [0, 0]), text("", 24, PARCHMENT, bold=False)])]),
     ])
     # The row lays out only the buttons shown: with no run to continue, "New run" stands alone
     # in the middle.
@@ -123,13 +147,15 @@ def endless_vorls_scene():
         big_button("Yes", "Start over", "survival_abandon_yes", M, "StartNewGame", [220, 60], [-130, -60], [0.55, 0.18, 0.12, 1]),
         big_button("No", "Keep it", "survival_abandon_no", M, "CloseAreYouSure", [220, 60], [130, -60], GREEN),
     ], [620, 280])
+    # Back closes the choice (as Escape does) and leaves the menu as it was.
     pick = dialog("DifficultySelect", [
         node("Heading", [rect([0, 1], [1, 1], [0.5, 1], [0, 60], [0, -22]),
                          text(TEXTS["survival_choose_difficulty"][0], 36, GOLD, term="survival_choose_difficulty")]),
-        difficulty_card("Normal", "Normal", "survival_normal_blurb", 0, -280, [0.25, 0.45, 0.3, 1], 1),
-        difficulty_card("Hard", "Hard", "survival_hard_blurb", 1, 0, [0.55, 0.4, 0.15, 1], 2),
-        difficulty_card("Insane", "Insane", "survival_insane_blurb", 2, 280, [0.6, 0.14, 0.12, 1], 3),
-    ], [900, 440])
+        difficulty_card("Normal", "Normal", "survival_normal_blurb", 0, -280, [0.25, 0.45, 0.3, 1], 1, y=5),
+        difficulty_card("Hard", "Hard", "survival_hard_blurb", 1, 0, [0.55, 0.4, 0.15, 1], 2, y=5),
+        difficulty_card("Insane", "Insane", "survival_insane_blurb", 2, 280, [0.6, 0.14, 0.12, 1], 3, y=5),
+        big_button("Back", "Back", "Back", M, "MainMenuButton", [220, 56], [0, -205], iconName="CLOSE"),
+    ], [900, 530])
     screen = [
         node("TitleShadow", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 100], [3, -93]), text("The Endless Night", 72, [0, 0, 0, 0.4], term="survival_title")]),
         node("Title", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 100], [0, -90]), text("The Endless Night", 72, MOON, term="survival_title")]),
@@ -138,8 +164,8 @@ def endless_vorls_scene():
         info] + buttons + [sure, pick]
     menu = {"type": "EndlessVorlsMenu", "fields": {
         "continueButton": "Choices/ContinueButton", "areYouSure": "AreYouSure", "difficultySelectMenu": "DifficultySelect",
-        "currentDayText": "Info/DayLine/CurrentDay", "difficutyText": "Info/Difficulty", "totalZombiesKilled": "Info/Kills",
-        "bestDaysSurvived": "Info/Best"}}
+        "currentDayText": "Info/Lines/DayLine/CurrentDay", "difficutyText": "Info/Lines/Difficulty",
+        "totalZombiesKilled": "Info/Lines/Kills", "bestDaysSurvived": "Info/Lines/Best"}}
     music = {"name": "Night Music", "components": [{"type": "AudioSource", "fields": {
         "clip": "MusicNight", "loop": True, "playOnAwake": True, "output": "MUSIC", "volume": 0.6, "priority": 0}}]}
     return {"name": "EndlessVorlsScene", "objects": [music, canvas(backdrop(), "Backdrop", order=-1),

@@ -538,8 +538,9 @@ def win_loss_canvas():
                 node("Face", [fill(3), image(GREEN, radius=14, raycast=False)]),
                 node("Label", [rect([0, 0], [1, 1], [0, 0.5], [-120, 0], [16, 0]),
                                text(T("tournament_continue_for"), 26, PARCHMENT, "MIDDLE_LEFT", term="tournament_continue_for")]),
-                gem("Gem", 34, [-64, 0], (1, 0.5)),
-                node("Cost", [at([1, 0.5], [54, 40], [-10, 0], [1, 0.5]), text("100", 26, WHITE, "MIDDLE_RIGHT")])]),
+                # The price keeps clear of the button's rim.
+                gem("Gem", 34, [-74, 0], (1, 0.5)),
+                node("Cost", [at([1, 0.5], [54, 40], [-20, 0], [1, 0.5]), text("100", 26, WHITE, "MIDDLE_RIGHT")])]),
             node("GiveUp", [at([0.5, 0.5], [240, 74], [150, -130]), image(PANEL_EDGE, radius=16),
                             button([call(W, "GiveUp")], face="WinLossCanvas/LoseView/Panel/GiveUp/Face",
                                    disabledColor=[0.45, 0.42, 0.4, 0.55])], [
