@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/input/InputSystem.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Graphic.h"
+#include "progress/ShopData.h"
 
 #include <algorithm>
 
@@ -19,6 +21,8 @@ void PaymentSandboxDialog::Configure(const engine::Fields& fields) {
     overlay = fields.ObjectRef("overlay");
     skuText = fields.ComponentRef<engine::Text>("skuText");
     priceText = fields.ComponentRef<engine::Text>("priceText");
+    notice = fields.ObjectRef("notice");
+    noticeText = fields.ComponentRef<engine::Text>("noticeText");
 }
 
 void PaymentSandboxDialog::Start() { Refresh(); }
@@ -29,6 +33,20 @@ PaymentSandbox* PaymentSandboxDialog::Sandbox() const {
 }
 
 bool PaymentSandboxDialog::Shown() const { return overlay && overlay->activeSelf(); }
+
+bool PaymentSandboxDialog::NoticeShown() const { return notice && notice->activeSelf(); }
+
+std::string PaymentSandboxDialog::ItemName(const std::string& sku) const {
+    progress::ShopData::Load();
+    if (!progress::ShopData::data) return sku;
+    for (const progress::PurchaseData& offer : progress::ShopData::data->purchaseData) {
+        if (offer.sku != sku) continue;
+        auto* words = engine().Get<engine::Localization>();
+        std::string name = words ? words->GetTerm(offer.name) : std::string();
+        return name.empty() ? sku : name;
+    }
+    return sku;
+}
 
 void PaymentSandboxDialog::Update() {
     // Escape answers only an order that was already on screen before this frame.
@@ -41,6 +59,17 @@ void PaymentSandboxDialog::Update() {
             if (touch.phase == engine::TouchPhase::BEGAN) orderAtPress = shownOrder;
     }
     Refresh();
+    RefreshNotice();
+}
+
+void PaymentSandboxDialog::RefreshNotice() {
+    if (confirmedOrder.empty()) return;
+    auto* side = engine().Get<DesktopJava>();
+    const std::vector<std::string> waiting = side ? side->UndeliveredOrders() : std::vector<std::string>{};
+    bool delivered = std::find(waiting.begin(), waiting.end(), confirmedOrder) == waiting.end();
+    bool shown = !delivered || engine().time().unscaledTime - confirmedAt < NOTICE_SECONDS;
+    if (!shown) confirmedOrder.clear();
+    if (notice && notice->activeSelf() != shown) notice->SetActive(shown);
 }
 
 void PaymentSandboxDialog::ReceiveMessage(std::string_view method, const std::string& argument) {
@@ -57,8 +86,21 @@ void PaymentSandboxDialog::Answer(bool grant) {
     if (!sandbox || shownOrder.empty()) return;
     // The sandbox refuses an order that stopped waiting (timed out meanwhile): nothing else
     // is answered in its place.
-    if (grant) sandbox->Confirm(shownOrder);
-    else sandbox->Decline(shownOrder);
+    if (!grant) {
+        sandbox->Decline(shownOrder);
+        Refresh();
+        return;
+    }
+    const auto& pending = sandbox->Pending();
+    auto order = std::find_if(pending.begin(), pending.end(), [&](const PaymentSandbox::Order& o) { return o.orderId == shownOrder; });
+    const std::string name = order != pending.end() ? ItemName(order->sku) : std::string();
+    if (sandbox->Confirm(shownOrder)) {
+        // The grant comes with the store's answer a moment later: say so meanwhile.
+        confirmedOrder = shownOrder;
+        confirmedAt = engine().time().unscaledTime;
+        if (noticeText) noticeText->SetText(name + ": payment confirmed, on its way...");
+        RefreshNotice();
+    }
     Refresh();
 }
 
@@ -77,7 +119,7 @@ void PaymentSandboxDialog::Refresh() {
         return;
     }
     shownOrder = order->orderId;
-    if (skuText) skuText->SetText(order->sku);
+    if (skuText) skuText->SetText(ItemName(order->sku));
     if (priceText) priceText->SetText(order->price);
     if (overlay && !overlay->activeSelf()) overlay->SetActive(true);
 }

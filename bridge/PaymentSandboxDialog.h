@@ -2,7 +2,9 @@
 // The desktop's stand-in for the phone's payment sheet: while the payment sandbox holds an
 // order, a modal overlay above everything else asks whether to grant it. Confirm grants the
 // order, Decline (or Escape) refuses it; with no answer the sandbox times it out as a failure.
-// One order is shown at a time, oldest first.
+// One order is shown at a time, oldest first, under the name the store gives the offer.
+// A confirmed order is not granted at once: a notice at the bottom of the screen says it is
+// on its way until it has been delivered.
 //
 // It lives on its own persistent object built from the template "Prefab/PaymentSandboxDialog"
 // (InstallPaymentSandboxDialog). The buttons address it by the object name
@@ -27,8 +29,8 @@ class PaymentSandboxDialog : public engine::Component {
 public:
     static constexpr const char* TEMPLATE = "Prefab/PaymentSandboxDialog";
 
-    // Fields: overlay (the object shown while an order waits), skuText, priceText (objects
-    // with a Text).
+    // Fields: overlay (the object shown while an order waits), skuText (the item's name),
+    // priceText (objects with a Text), notice and noticeText (the on-its-way notice).
     void Configure(const engine::Fields& fields) override;
     void Start() override;
     // Follows the sandbox's pending orders; Escape declines the order on screen.
@@ -39,16 +41,27 @@ public:
     // The order on screen; empty while hidden.
     const std::string& shownOrderId() const { return shownOrder; }
     bool Shown() const;
+    bool NoticeShown() const;
+    // The offer's name in the player's language; the sku itself for an offer the store lacks.
+    std::string ItemName(const std::string& sku) const;
+
+    // The notice stays at least this long, so a quick delivery is still read.
+    static constexpr float NOTICE_SECONDS = 3.0f;
 
 private:
     PaymentSandbox* Sandbox() const;
     void Refresh();
+    void RefreshNotice();
     void Answer(bool grant);
 
     engine::Handle<engine::Object> overlay;
     engine::Handle<engine::Text> skuText;
     engine::Handle<engine::Text> priceText;
+    engine::Handle<engine::Object> notice;
+    engine::Handle<engine::Text> noticeText;
     std::string shownOrder;
+    std::string confirmedOrder; // on its way while the notice shows
+    float confirmedAt = 0.0f;
     std::string orderAtPress;
 };
 

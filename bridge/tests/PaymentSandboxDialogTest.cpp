@@ -4,6 +4,7 @@
 #include "bridge/PaymentSandboxDialog.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/null/ScriptedInputSource.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -21,6 +22,7 @@ protected:
         RegisterComponents();
         engine->Set<engine::InputSystem>(engine::CreateInputSystem(true));
         engine::CreateUiSystem(*engine);
+        engine->Set<engine::Localization>(std::make_shared<engine::Localization>(engine->content()));
     }
     void AfterBridge() override {
         dialog = InstallPaymentSandboxDialog(*engine);
@@ -67,13 +69,21 @@ TEST_F(PaymentDialog, ClickOnConfirmGrantsTheOrderOnScreen) {
     Run(FRAME);
     ASSERT_TRUE(dialog->Shown());
     EXPECT_EQ(dialog->shownOrderId(), id);
-    EXPECT_EQ(ShownText("Overlay/Panel/Sku"), "gems_medium");
-    EXPECT_EQ(ShownText("Overlay/Panel/Price"), "4.99$");
+    // The offer's name as the store's card shows it, not its product id.
+    EXPECT_EQ(ShownText("Overlay/Panel/Sku"), "Bag of gems");
+    EXPECT_EQ(ShownText("Overlay/Panel/Price"), "$4.99");
+    EXPECT_FALSE(dialog->NoticeShown());
 
     Click(Centre("Overlay/Panel/Confirm"));
     EXPECT_FALSE(dialog->Shown());
+    // Until the gems are in, and a moment after, the screen says the order is coming.
+    EXPECT_TRUE(dialog->NoticeShown());
+    EXPECT_NE(ShownText("Notice/Panel/Text").find("Bag of gems"), std::string::npos);
     Run(1.0f);
     EXPECT_EQ(Gems(), OfferGems("gems_medium"));
+    EXPECT_TRUE(dialog->NoticeShown());
+    Run(PaymentSandboxDialog::NOTICE_SECONDS);
+    EXPECT_FALSE(dialog->NoticeShown());
     EXPECT_TRUE(ShopData::purchaseIdList.empty());
     EXPECT_TRUE(side->payments().Pending().empty());
 }
@@ -91,6 +101,7 @@ TEST_F(PaymentDialog, DeclineAndEscapeFailTheOrder) {
         if (c.escape) PressEscape();
         else Click(Centre("Overlay/Panel/Decline"));
         EXPECT_FALSE(dialog->Shown());
+        EXPECT_FALSE(dialog->NoticeShown()) << "nothing is on its way";
         Run(1.0f);
         EXPECT_EQ(Gems(), 0);
         EXPECT_TRUE(ShopData::purchaseIdList.empty()) << "the failure reached the shop";
@@ -142,7 +153,7 @@ TEST_F(PaymentDialog, OrdersAreAnsweredOneAtATimeOldestFirst) {
     PressEscape();
     ASSERT_TRUE(dialog->Shown());
     EXPECT_EQ(dialog->shownOrderId(), second);
-    EXPECT_EQ(ShownText("Overlay/Panel/Sku"), "gems_medium");
+    EXPECT_EQ(ShownText("Overlay/Panel/Sku"), "Bag of gems");
     Click(Centre("Overlay/Panel/Confirm"));
     Run(1.0f);
     EXPECT_FALSE(dialog->Shown());

@@ -41,7 +41,7 @@ TEST_F(Payment, OrderIsGrantedOnlyWhenSomeoneConfirmsIt) {
         Buy("gems_small", ORDER);
         Run(1.0f);
         ASSERT_EQ(side->payments().Pending().size(), 1u);
-        EXPECT_EQ(side->payments().Pending()[0].price, "0.99$");
+        EXPECT_EQ(side->payments().Pending()[0].price, "$0.99");
         if (c.answer == Answer::CONFIRM) {
             EXPECT_TRUE(side->payments().Confirm(ORDER));
         } else if (c.answer == Answer::DECLINE) {
@@ -186,7 +186,8 @@ TEST_F(Payment, PricesComeBackPerSku) {
     for (const char* sku : {"gems_small", "pay_to_ads", "not_for_sale"}) ad().getPayPrice(sku, "inapp");
     EXPECT_TRUE(ad().PurchasePrice.empty());
     Run(1.0f);
-    EXPECT_EQ(ad().PurchasePrice, (std::map<std::string, std::string>{{"gems_small", "0.99$"}, {"pay_to_ads", "2.99$"}}));
+    // Written as a desktop store writes a price, the currency sign first.
+    EXPECT_EQ(ad().PurchasePrice, (std::map<std::string, std::string>{{"gems_small", "$0.99"}, {"pay_to_ads", "$2.99"}}));
 }
 
 } // namespace

@@ -410,6 +410,31 @@ TEST_F(ShopMenuTest, OpeningAChestFromThePanelTakesOneAndShowsIt) {
     EXPECT_EQ(TextOf(At("Panels/ChestsMenu/Board/Count")), "Сундуков: 1");
 }
 
+// With no chest, Open a chest takes no click and looks it: its whole face greys out, not
+// only the thin rim around it, which left a bright green button that did nothing.
+TEST_F(ShopMenuTest, OpenAChestLooksSwitchedOffWithoutAChest) {
+    struct Case {
+        const char* name;
+        int chests;
+        bool open;
+    };
+    for (const Case& c : {Case{"no chest", 0, false}, Case{"one chest", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        ShopData::GiveItem(ShopItemType::BASIC_LOOT_BOX, c.chests, false);
+        Open();
+        ShopMenu::instance->OpenChests();
+        Frames(2);
+        auto* open = At("Panels/ChestsMenu/Board/Open")->GetComponent<engine::Button>();
+        auto* face = At("Panels/ChestsMenu/Board/Open/Face")->GetComponent<engine::Graphic>();
+        ASSERT_NE(open, nullptr);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(open->IsInteractable(), c.open);
+        open->ApplyTint(); // as drawing does
+        EXPECT_EQ(face->tint.r == open->disabledColor.r && face->tint.a == open->disabledColor.a, !c.open);
+        EXPECT_EQ(At("Panels/ChestsMenu/Board/BuyChests")->activeSelf(), !c.open);
+    }
+}
+
 TEST_F(ShopMenuTest, StarChestPopupsComeOneAfterAnother) {
     Open();
     AwardedChestPopup::chestsInQueue = 0;

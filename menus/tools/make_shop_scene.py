@@ -58,12 +58,14 @@ def wrap_text(value, size, color=PARCHMENT, align="UPPER_LEFT", term=None, bold=
 
 
 def label_button(name, label, term, target, method, size, pos, color=BROWN, anchor=(0.5, 0.5), font=24, argument=None,
-                 active=True, comps=()):
+                 active=True, comps=(), face=None):
+    """face: the path of its Face from the scene root, for a button that is switched off:
+    the tint then greys the whole face, not only its thin rim."""
     kids = [node("Face", [fill(3), image(color, radius=12, raycast=False)]),
             node("Shine", [rect([0, 1], [1, 1], [0.5, 1], [-14, 3], [0, -5]), image([1, 1, 1, 0.16], "RECTANGLE", raycast=False)]),
             node("Label", [fill(), text(label, font, PARCHMENT, term=term)])]
     return node(name, [at(list(anchor), size, pos), image(PANEL_EDGE, radius=14),
-                       button([call(target, method, argument)] if method else [], face=None,
+                       button([call(target, method, argument)] if method else [], face=face,
                               disabledColor=[0.45, 0.42, 0.4, 0.55])] + list(comps), kids, active=active)
 
 
@@ -254,7 +256,8 @@ def purchase_menu():
                            {"type": "HorizontalLayoutGroup", "fields": {"spacing": 20, "childAlignment": "MIDDLE_CENTER"}}],
                     [purchase_card(*o, name) for o in offers])
     return node("PurchaseMenu", [rect([0, 0], [1, 1], [0.5, 0.5], [0, -180], [0, -90])], [
-        node("Offers", [fill()], [line("Top", OFFERS[:4], 132), line("Bottom", OFFERS[4:], -130)])], active=False)
+        # Lifted so the lower row keeps a margin above the screen's bottom edge.
+        node("Offers", [fill()], [line("Top", OFFERS[:4], 136), line("Bottom", OFFERS[4:], -124)])], active=False)
 
 
 # ---- chests tab -----------------------------------------------------------------------------
@@ -268,14 +271,16 @@ def chests_menu():
             node("Glow", [at([0.5, 1], [260, 260], [0, -20], [0.5, 1]), image([0.32, 0.22, 0.12, 1], "CIRCLE", raycast=False)]),
             node("Chest", [at([0.5, 1], [210, 210], [0, -45], [0.5, 1]), image(WHITE, raycast=False, sprite="Chest")]),
             node("Count", [at([0.5, 0], [500, 50], [0, 176], [0.5, 0]), text("Chests: 0", 34, GOLD)]),
-            label_button("Open", "Open a chest", "shop_open_chest", M, "OpenLootBox", [280, 70], [-150, 50], GREEN, (0.5, 0), 28),
+            label_button("Open", "Open a chest", "shop_open_chest", M, "OpenLootBox", [280, 70], [-150, 50], GREEN, (0.5, 0), 28,
+                         face=f"{B}/Open/Face"),
             label_button("Collect", "Collect star chests", "shop_collect_chests", M, "CollectStarChests", [280, 70], [150, 50],
                          PURPLE, (0.5, 0), 24),
+            # The hint ends against its button, read as one line: "... for a video. [gems]".
             node("BuyChests", [at([0.5, 0], [700, 40], [0, 128], [0.5, 0])], [
-                node("Hint", [at([0.5, 0.5], [440, 40], [-110, 0]),
-                              text("No chests yet: win stars or get some for a video.", 18, PARCHMENT, term="shop_no_chests",
-                                   bold=False)]),
-                label_button("GetChests", "GEMS", "GEMS", S, "OpenPurchase", [150, 40], [240, 0], BLUE, font=20),
+                node("Hint", [at([0.5, 0.5], [470, 40], [-115, 0]),
+                              text("No chests yet: win stars or get some for a video.", 18, PARCHMENT, "MIDDLE_RIGHT",
+                                   term="shop_no_chests", bold=False)]),
+                label_button("GetChests", "GEMS", "GEMS", S, "OpenPurchase", [150, 40], [209, 0], BLUE, font=20),
             ], active=False),
         ], color=[0.15, 0.11, 0.08, 0.96]),
     ], active=False)
@@ -347,9 +352,10 @@ def skin_menu():
         node("Keys", [rect([0, 0], [1, 0], [0.5, 0], [0, 28], [0, 8]), text("Drag, wheel or ← → to page", 16, PARCHMENT, bold=False,
                                                                        term="shop_skin_keys")]),
     ], color=[0.15, 0.11, 0.08, 0.96])
-    # The arrow buttons are at the strip's sides, with their anchors set as (0|1, 0.5).
-    strip["children"][3]["components"][0] = at([0, 0.5], [56, 56], [-20, -6], [0, 0.5])
-    strip["children"][4]["components"][0] = at([1, 0.5], [56, 56], [20, -6], [1, 0.5])
+    # The arrow buttons stand inside the strip's sides, clear of the screen's edge and of the
+    # card grid beside the strip, with their anchors set as (0|1, 0.5).
+    strip["children"][3]["components"][0] = at([0, 0.5], [44, 56], [6, -6], [0, 0.5])
+    strip["children"][4]["components"][0] = at([1, 0.5], [44, 56], [-6, -6], [1, 0.5])
     cards = node("Cards", [at([0, 1], [350, 260], [372, -10], [0, 1])], [skin_card(i) for i in range(MAX_CARDS)])
     # Tall enough for three lines of the longest paragraph in any language.
     boxes = [node(f"Box{i}", [rect([0, 1], [1, 1], [0.5, 1], [0, 70], [0, 0]), image([0.1, 0.08, 0.06, 0.7], radius=10,
@@ -361,12 +367,13 @@ def skin_menu():
                     "equipButton": f"{D}/Equip", "buyButton": f"{D}/Buy", "costDisplay": f"{D}/Buy/Price",
                     "cost": f"{D}/Buy/Price/Amount", "noEquipDuringActiveGame": f"{D}/Equipped"}
     detail = framed("Detail", at([1, 1], [530, 520], [-14, 0], [1, 1]), [
-        node("Title", [rect([0, 1], [1, 1], [0.5, 1], [-20, 44], [0, -10]), text("", 28, GOLD)]),
+        # The skin's name heads the column of its descriptions (two lines for a long name).
+        node("Title", [at([1, 1], [300, 72], [-14, -8], [1, 1]), wrap_text("", 26, GOLD, "MIDDLE_CENTER", bold=True)]),
         node("Floor", [at([0, 0], [180, 34], [110, 96], [0.5, 0.5]), image([0, 0, 0, 0.3], "CIRCLE", raycast=False)]),
         node("Preview", [at([0, 0], [200, 330], [110, 96], [0.5, 0]),
                          {"type": "SkeletonGraphic", "fields": {"skeletonName": "Miner", "skinName": "miner",
                                                                 "animationName": "Stand", "pixelsPerUnit": 165}}]),
-        node("Descriptions", [at([1, 1], [300, 300], [-14, -62], [1, 1]),
+        node("Descriptions", [at([1, 1], [300, 300], [-14, -86], [1, 1]),
                               {"type": "VerticalLayoutGroup", "fields": {"spacing": 8, "childAlignment": "UPPER_CENTER"}}], boxes),
         node("Buy", [at([1, 0], [240, 64], [-44, 20], [1, 0]), image(PANEL_EDGE, radius=14), button([])], [
             node("Face", [fill(3), image(GREEN, radius=12, raycast=False)]),
