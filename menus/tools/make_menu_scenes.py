@@ -81,14 +81,13 @@ def big_button(name, label, term, target, method, size, pos, color=BROWN, anchor
 
 def title_block(y=-110, size=96, at_path="MainView/"):
     # The title follows the language: the English logotype, the Chinese one, or for any other
-    # language a wordless emblem beside the localised title.
+    # language the localised title, centred as the English one is and with nothing added.
     def logotype(name, label, term=None, x=0, font=size):
         return node(name, [fill()], [
             node("Shadow", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [x + 4, -4]),
                             text(label, font, [0, 0, 0, 0.25], term=term)]),
             node("Text", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [x, 0]), text(label, font, TITLE_INK, term=term)])])
-    alternate = logotype("Alternate", "STATUE WARS", "game_title", 50, 72)
-    alternate["children"].append(node("Emblem", [at([0.5, 0.5], [96, 96], [-340, 0]), icon("BRANTOR", TITLE_INK, WOOD)]))
+    alternate = logotype("Alternate", "STATUE WARS", "game_title", 0, 72)
     return [node("Title", [rect([0, 1], [1, 1], [0.5, 0.5], [0, 120], [0, y]),
                            {"type": "SwitchLanguage", "fields": {
                                "english": at_path + "Title/English", "chinese": at_path + "Title/Chinese",
@@ -200,11 +199,12 @@ def main_view():
         big_button("SagaModeButton", "Missions", "menu_saga", M, "SagaModeButton", [320, 58], [0, 0]),
     ]
     more = [
-        big_button("AchievementsButton", "Achievements", "menu_achievements", M, "AchievementsButton", [320, 60],
+        # Every button of both columns is as wide and as tall as the others, so the rows line up.
+        big_button("AchievementsButton", "Achievements", "menu_achievements", M, "AchievementsButton", [320, 58],
                    [0, 0], iconName="SPECIAL"),
         big_button("StoreButton", "Store", "menu_store", M, "StoreButton", [320, 58], [0, 0]),
         big_button("GuideButton", "Guide", "menu_guide", M, "GuideButton", [320, 58], [0, 0]),
-        big_button("QuitButton", "Quit", "menu_quit", M, "QuitButton", [260, 56], [0, 0], [0.45, 0.16, 0.12, 1],
+        big_button("QuitButton", "Quit", "menu_quit", M, "QuitButton", [320, 58], [0, 0], [0.45, 0.16, 0.12, 1],
                    iconName="CLOSE"),
     ]
     corner = [
