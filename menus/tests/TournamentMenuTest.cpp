@@ -434,6 +434,28 @@ TEST_F(TournamentMenuTest, GivingUpWaitsThreeHours) {
     EXPECT_NEAR(board->progressBar->fillAmount(), 10799.0f / 10800.0f, 1e-4f);
 }
 
+// The back button and the store's plus stay on the menu's frame under the knocked-out screen;
+// a click on them must land on the screen's shade, not leave the scene under it.
+TEST_F(TournamentMenuTest, TheKnockedOutScreenTakesTheClicksMeantForTheButtonsBehindIt) {
+    Running(3);
+    TD::FinishTournament();
+    Open();
+    ASSERT_TRUE(Shown(menu->winLossCanvas));
+    for (const char* path : {"MainCanvas/BackButton", "MainCanvas/TopRightMenu/Plus"}) {
+        SCOPED_TRACE(path);
+        engine::Object* behind = menu->object().Find(path);
+        ASSERT_TRUE(behind && behind->activeInHierarchy());
+        const engine::Vec2 at = engine::RectOf(*behind).WorldBounds().center();
+        script->MouseDown(at);
+        e->Frame(DT);
+        script->MouseUp(at);
+        Run(0.5f);
+        EXPECT_EQ(Scene(), "TournamentScene");
+        EXPECT_FALSE(ShopMenu::shouldOpenPurchaseShop);
+        EXPECT_TRUE(Shown(menu->winLossCanvas));
+    }
+}
+
 TEST_F(TournamentMenuTest, TheWaitReadsHoursAndMinutes) {
     struct Case {
         long long seconds;
