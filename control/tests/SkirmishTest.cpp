@@ -1,6 +1,7 @@
 #include "control/tests/ControlHarness.h"
 
 #include "battle/BaseLevel.h"
+#include "battle/TeamAi.h"
 #include "powers/lines/EarthquakeEffect.h"
 #include "units/Archer.h"
 #include "units/Giant.h"
@@ -73,6 +74,12 @@ namespace {
 TEST(SkirmishTest, FullArmyBoughtThroughTheHudAndControlled) {
     ControlHarness h;
     ASSERT_TRUE(h.Start("FullArmy"));
+    // The computer holds at home, so the units under test live through it (its army, sent at
+    // once, would reach them before the giant's cooldown is over).
+    ASSERT_NE(battle::BaseLevel::instance, nullptr);
+    ASSERT_NE(battle::BaseLevel::instance->enemyAi, nullptr);
+    h.computer().OrderDefend();
+    battle::BaseLevel::instance->enemyAi->stanceLocked = true;
     HudController& hud = h.hud();
     battle::Team& side = h.player();
     side.gold = 5000;

@@ -7,8 +7,9 @@
 //                                 only swords and spears, and counts its force by population)
 //                [--trace S]   (a line of both sides' armies, gold, stances and statues every S
 //                               game seconds, to see how a battle went)
-// The aim for Skirmish1: a new player who mines, builds and defends wins most battles on
-// NORMAL and loses most on INSANE.
+// The aim for Skirmish1, and for FullArmy (the main menu's skirmish, measured with
+// --every-kind since its HUD offers six kinds): a new player who mines, builds and defends
+// wins most battles on NORMAL and loses most on INSANE.
 #include "control/tests/NovicePolicy.h"
 
 #include <cstdio>
