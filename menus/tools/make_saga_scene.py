@@ -212,7 +212,8 @@ def backdrop():
             node("SunGlow", [at([0.5, 0], [760, 760], [200, -170], [0.5, 0]), image([1.0, 0.82, 0.5, 0.35], "CIRCLE",
                                                                                      raycast=False)]),
             node("Sun", [at([0.5, 0], [330, 330], [200, 40], [0.5, 0]), image([1.0, 0.85, 0.45, 1], "CIRCLE", raycast=False)])]
-    for i, (x, y, w) in enumerate([(140, -90, 260), (420, -60, 200), (980, -120, 300), (1180, -70, 180)]):
+    # In the band between the subtitle and the cards, clear of the title's words.
+    for i, (x, y, w) in enumerate([(150, -168, 240), (470, -192, 180), (860, -176, 260), (1150, -160, 200)]):
         kids.append(node(f"Cloud{i}", [at([0, 1], [w, w * 0.22], [x, y], [0.5, 0.5]),
                                        image([1.0, 0.88, 0.78, 0.55], radius=int(w * 0.11), raycast=False)]))
     kids += [node("FarHills", [rect([0, 0], [1, 0], [0.5, 0], [300, 300], [0, -40]), image([0.52, 0.36, 0.42, 1], radius=150,
@@ -229,10 +230,12 @@ def backdrop():
 
 def saga_scene():
     count = len(missions.MISSIONS)
-    width = 30 + count * (220 + 24) - 24 + 30
+    # The strip runs to the screen's edges: a card going out of view leaves at the edge, not
+    # cut off short of it.
+    width = 50 + count * (220 + 24) - 24 + 50
     row = node("Content", [rect([0, 0], [0, 1], [0, 0.5], [width, 0], [0, 0])],
-               [mission_card(n, 30 + (n - 1) * 244) for n in range(1, count + 1)])
-    scroll = node("Scroll", [at([0.5, 0.5], [1240, 360], [0, 0]), image(CLEAR, "RECTANGLE"), {"type": "RectMask2D"},
+               [mission_card(n, 50 + (n - 1) * 244) for n in range(1, count + 1)])
+    scroll = node("Scroll", [at([0.5, 0.5], [1280, 360], [0, 0]), image(CLEAR, "RECTANGLE"), {"type": "RectMask2D"},
                              {"type": "ScrollRect", "fields": {"content": "ListView/Scroll/Content", "horizontal": True,
                                                                "vertical": False, "movementType": "CLAMPED",
                                                                "inertia": True, "decelerationRate": 0.12,
