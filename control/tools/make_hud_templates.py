@@ -888,7 +888,8 @@ def saga_banners():
             {"target": ".", "property": "SCALE", "keys": [[0, 0.6, 0.6], [0.25, 1.08, 1.08], [0.4, 1, 1], [4.6, 1, 1]]},
             {"target": ".", "property": "ALPHA", "keys": [[0, 0], [0.25, 1], [3.8, 1], [4.6, 0]]}]},
             {"name": "Hidden", "length": 1, "loop": True, "tracks": [{"target": ".", "property": "ALPHA", "keys": [[0, 0]]}]}]}}
-    banner = node("LevelObjectivePanel", [at([0.5, 0.5], [720, 118], [0, 120]), {"type": "CanvasGroup", "fields": {"alpha": 0}},
+    # Below the countdown panel, which would otherwise sit over the banner's heading.
+    banner = node("LevelObjectivePanel", [at([0.5, 0.5], [720, 118], [0, 80]), {"type": "CanvasGroup", "fields": {"alpha": 0}},
                                           sweep], [
         node("Edge", [fill(), image(PANEL_EDGE, radius=20, raycast=False)]),
         node("Face", [fill(4), image([0.13, 0.09, 0.06, 0.95], radius=17, raycast=False)]),
