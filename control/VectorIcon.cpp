@@ -86,6 +86,29 @@ std::vector<Shape> Archer() {
     return s;
 }
 
+// A soldier's helmet: a dome with a band, cheek guards and a nose guard.
+std::vector<Shape> Helmet() {
+    std::vector<Shape> s;
+    std::vector<Vec2> dome = Arc({0.0f, -0.1f}, 0.72f, 180.0f, 0.0f, 14);
+    s.push_back(Poly(dome));
+    s.push_back(Poly({{-0.72f, -0.12f}, {-0.38f, -0.12f}, {-0.44f, -0.78f}, {-0.7f, -0.64f}}));
+    s.push_back(Poly({{0.72f, -0.12f}, {0.38f, -0.12f}, {0.44f, -0.78f}, {0.7f, -0.64f}}));
+    s.push_back(Bar({-0.82f, -0.12f}, {0.82f, -0.12f}, 0.18f, 1));
+    s.push_back(Bar({0.0f, -0.05f}, {0.0f, -0.72f}, 0.14f, 1));
+    s.push_back(Bar({0.0f, 0.62f}, {0.0f, 0.86f}, 0.12f, 1));
+    return s;
+}
+
+// The survival run's barricade: sharpened stakes held by two crossed beams.
+std::vector<Shape> Barricade() {
+    std::vector<Shape> s;
+    for (float x : {-0.56f, 0.0f, 0.56f})
+        s.push_back(Poly({{x - 0.16f, -0.86f}, {x + 0.16f, -0.86f}, {x + 0.16f, 0.42f}, {x, 0.82f}, {x - 0.16f, 0.42f}}, 1));
+    s.push_back(Bar({-0.86f, -0.52f}, {0.86f, 0.02f}, 0.16f));
+    s.push_back(Bar({-0.86f, 0.02f}, {0.86f, -0.52f}, 0.16f));
+    return s;
+}
+
 // The statue's own archer: a stone tower with an arrow slit, the bow drawn over its top.
 std::vector<Shape> CastleArcher() {
     std::vector<Shape> s;
@@ -346,7 +369,8 @@ std::vector<Shape> VectorIcon::Shapes(const std::string& name) {
         {"BLOCK", Defend},      {"RESTART", Restart}, {"PLAY", Play},       {"STUN", Stun},
         {"SUMMON", Summon},     {"STOMP", Stomp},     {"HEAL", Heal},       {"EYE", Eye},
         {"ARROW", Arrow},       {"MOUSE", Mouse},     {"SUN", Sun},         {"SKIP", Skip},
-        {"STRIKE", Strike},     {"CROWN", Crown},     {"MOON", Moon},       {"CASTLE_ARCHER", CastleArcher}};
+        {"STRIKE", Strike},     {"CROWN", Crown},     {"MOON", Moon},       {"CASTLE_ARCHER", CastleArcher},
+        {"HELMET", Helmet},     {"BARRICADE", Barricade}};
     auto it = table.find(name);
     return it == table.end() ? std::vector<Shape>{} : it->second();
 }

@@ -38,19 +38,19 @@ A = "/Armory"  # the armory's canvas, found by name from the scene top
 UNITS = [("MainStatue", "GARRISON", 0, "armory_unit_statue", "Statue"), ("Miner", "MINER", 0, "Miner", "Miner"),
          ("Brantor", "BRANTOR", 0, "Brantor", "Brantor"), ("Archer", "ARCHER", 1, "Quivrel", "Quivrel"),
          ("Pikovar", "PIKOVAR", 4, "Pikovar", "Pikovar"), ("Zorcanth", "ZORCANTH", 6, "Zorcanth", "Zorcanth"),
-         ("Giant", "GIANT", 9, "Giant", "Giant"), ("Barricade", "DEFEND", 0, "armory_unit_barricade", "Barricade")]
+         ("Giant", "GIANT", 9, "Giant", "Giant"), ("Barricade", "BARRICADE", 0, "armory_unit_barricade", "Barricade")]
 
 # The upgrade rows by kind: key, picture, the campaign level after which it opens. The sword
 # opens with level 4, where the campaign gives its first level itself.
 UPGRADES = {
-    "MainStatue": [("statue_income", "GOLD", 0), ("statue_health", "GARRISON", 0), ("castle_archer", "ARCHER", 0)],
+    "MainStatue": [("statue_income", "GOLD", 0), ("statue_health", "GARRISON", 0), ("castle_archer", "CASTLE_ARCHER", 0)],
     "Miner": [("miner_pickaxe", "MINER", 0), ("miner_bag", "GOLD", 0)],
-    "Brantor": [("brantor_speed", "DEFEND", 0), ("brantor_sword", "BRANTOR", 3)],
+    "Brantor": [("brantor_speed", "HELMET", 0), ("brantor_sword", "BRANTOR", 3)],
     "Archer": [("quivrel_arrow", "ARROW", 1)],
-    "Pikovar": [("pikovar_helmet", "DEFEND", 4), ("pikovar_spear", "PIKOVAR", 4), ("pikovar_shield", "BLOCK", 4)],
+    "Pikovar": [("pikovar_helmet", "HELMET", 4), ("pikovar_spear", "PIKOVAR", 4), ("pikovar_shield", "BLOCK", 4)],
     "Zorcanth": [("zorcanth_summon", "SUMMON", 6), ("zorcanth_stun", "STUN", 6)],
     "Giant": [("giant_health", "GIANT", 9)],
-    "Barricade": [("endless_barricade", "DEFEND", 0)],
+    "Barricade": [("endless_barricade", "BARRICADE", 0)],
 }
 
 # The upgrades' titles and descriptions as the campaign data names them.
@@ -72,6 +72,7 @@ UPGRADE_TERMS = [
     ("endless_barricade", "Endless Barricade Title", "Endless Barricade Description"),
 ]
 TITLE_OF = {key: title for key, title, _ in UPGRADE_TERMS}
+KEY_TERMS = {"Space": "armory_key_space"}
 
 
 def label_button(name, label, term, method, size, pos, color=BROWN, anchor=(0.5, 0.5), font=24, key=None):
@@ -79,8 +80,10 @@ def label_button(name, label, term, method, size, pos, color=BROWN, anchor=(0.5,
             node("Shine", [rect([0, 1], [1, 1], [0.5, 1], [-14, 3], [0, -5]), image([1, 1, 1, 0.16], "RECTANGLE", raycast=False)]),
             node("Label", [fill(), text(label, font, PARCHMENT, term=term)])]
     if key:
-        kids.append(node("Key", [at([1, 0], [60, 18], [-8, 4], [1, 0]), text(key, 12, [0.9, 0.82, 0.62, 0.8], "LOWER_RIGHT",
-                                                                            bold=False)]))
+        # The space bar's name is the player's language's, as in the hint line; Esc reads the same everywhere.
+        kids.append(node("Key", [at([1, 0], [90, 18], [-8, 4], [1, 0]), text(key, 12, [0.9, 0.82, 0.62, 0.8], "LOWER_RIGHT",
+                                                                            bold=False,
+                                                                            term=KEY_TERMS.get(key))]))
     return node(name, [at(list(anchor), size, pos), image(PANEL_EDGE, radius=14),
                        button([call(A, method)] if method else [], face=None, disabledColor=[0.45, 0.42, 0.4, 0.55])], kids)
 
@@ -376,6 +379,7 @@ TEXTS = {
     "armory_keys": ("1-8: unit    ← →: upgrade    Space: buy    Esc: continue",
                     "1-8: отряд    ← →: улучшение    Пробел: купить    Esc: далее",
                     "1-8：兵种    ← →：升级项    空格：购买    Esc：继续"),
+    "armory_key_space": ("Space", "Пробел", "空格"),
     "armory_points_warning": ("You have points left to spend!", "У вас остались очки!", "你还有点数没有用完！"),
     "armory_points_warning_text": ("Spend them on upgrades, or go on and keep them for later.",
                                    "Потратьте их на улучшения или сохраните на потом.",
