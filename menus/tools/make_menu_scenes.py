@@ -340,7 +340,8 @@ def map_marker(k, pos):
                                                                             raycast=False)], [
                 node("Label", [fill(), text("Coming soon", 13, [0.85, 0.85, 0.88, 1], bold=False, term="Coming soon")])]),
         ], active=False))
-    return node(name, [centred(pos, size), image(WHITE, sprite="MapDotRed", raycast=False)], kids)
+    # The start (point 0) is the castle itself: no dot of its own under it.
+    return node(name, [centred(pos, size), image(WHITE if k > 0 else CLEAR, sprite="MapDotRed", raycast=False)], kids)
 
 
 def extra_marker(j, pos):
@@ -361,7 +362,8 @@ def flag():
                          {"type": "AudioSource", "fields": {"clip": "FlagArrived_1", "playOnAwake": False, "output": "UI",
                                                             "volume": 0.8}}], [
         node("Shadow", [at([0.5, 0.5], [46, 14], [0, 4]), image([0, 0, 0, 0.3], "CIRCLE", raycast=False)]),
-        node("Picture", [at([0.5, 0.5], [64, 96], [8, 52], [0.5, 0.5]), image(WHITE, sprite="MapFlag", raycast=False)]),
+        # Planted beside the point, so its pole does not cross the point's number.
+        node("Picture", [at([0.5, 0.5], [64, 96], [40, 52], [0.5, 0.5]), image(WHITE, sprite="MapFlag", raycast=False)]),
         node("Play", [at([0.5, 0.5], [110, 34], [0, -32]), image([0.22, 0.42, 0.2, 0.95], radius=12, raycast=False)], [
             node("Label", [fill(), text("Play", 20, WHITE, term="Play")])]),
     ])
@@ -445,14 +447,15 @@ def campaign_level_scene():
 # The card list: entry k is level k, with an empty place at each end so that the first and
 # last cards can stand in the middle.
 LIST_LEVELS = 18
-CARD_SIZE = [340, 400]
+# Tall enough for the picture, the title and a two-line objective, with no empty band under them.
+CARD_SIZE = [340, 330]
 
 
 def level_card():
     """The card of one level ("Prefab/ItemPrefab1"): its picture, number, title and objective;
     a gold frame when selected, a check when passed, a lock over levels not reached."""
     mask = node("Mask", [fill(), image([0.1, 0.1, 0.12, 0.78], radius=18, raycast=False)], [
-        node("Lock", [at([0.5, 0.5], [110, 110], [0, 40]), image(WHITE, sprite="Lock", raycast=False)]),
+        node("Lock", [at([0.5, 0.5], [110, 110], [0, 20]), image(WHITE, sprite="Lock", raycast=False)]),
         node("Soon", [at([0.5, 0.5], [240, 44], [0, -50]), image([0.2, 0.2, 0.22, 0.9], radius=12, raycast=False)], [
             node("Label", [fill(), text("Coming soon", 24, [0.85, 0.85, 0.88, 1], term="Coming soon")])], active=False),
     ], active=False)

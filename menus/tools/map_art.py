@@ -61,8 +61,9 @@ def campaign_map():
     shapes.append({"shape": "line", "points": [[700, 140], [660, 260], [700, 380], [640, 470], [690, 600], [660, 700]],
                    "width": 16, "endWidth": 30, "color": RIVER})
     # mountains in the north-east, where the campaign ends
-    for x, y, w, h in [(840, 170, 150, 120), (960, 150, 170, 140), (1080, 190, 140, 110), (760, 200, 110, 80),
-                       (1000, 230, 120, 80)]:
+    # The peaks stay below the map's top bar (its buttons end 66 pixels down).
+    for x, y, w, h in [(840, 190, 150, 110), (960, 185, 170, 108), (1080, 205, 140, 100), (760, 215, 110, 80),
+                       (1000, 240, 120, 80)]:
         shapes += mountain(x, y, w, h)
     rnd = random.Random(7)
     for cx, cy in [(250, 300), (420, 560), (880, 500), (1050, 430), (560, 150)]:
