@@ -155,9 +155,13 @@ def resources():
     ])
 
 
+# Wide enough for the longest stance name in any language ("Гарнизон", "Phòng thủ").
+STANCE_W = 88
+
+
 def stance_toggle(name, iconName, method, term, label, on=False):
     return node(name, [
-        at([0.5, 0.5], [78, 92], [0, 0]),
+        at([0.5, 0.5], [STANCE_W, 92], [0, 0]),
         {"type": "Toggle", "fields": {"isOn": on, "group": "Top/Stance", "targetGraphic": f"Top/Stance/{name}",
                                       "graphic": f"Top/Stance/{name}/Selected",
                                       "onValueChanged": [call("/Hud", method)],
@@ -167,7 +171,7 @@ def stance_toggle(name, iconName, method, term, label, on=False):
         node("Face", [fill(3), image([0.22, 0.17, 0.12, 1], radius=12, raycast=False)]),
         node("Selected", [fill(3), image([0.55, 0.38, 0.12, 1], radius=12, raycast=False)]),
         node("Icon", [at([0.5, 1], [50, 50], [0, -8], [0.5, 1]), icon(iconName, STEEL, WOOD)]),
-        node("Label", [rect([0, 0], [1, 0], [0.5, 0], [-4, 24], [0, 6]), text(label, 15, PARCHMENT, term=term)]),
+        node("Label", [rect([0, 0], [1, 0], [0.5, 0], [-4, 24], [0, 6]), text(label, 14, PARCHMENT, term=term)]),
     ])
 
 
@@ -304,7 +308,7 @@ def hud():
         node("BuildButtons", [at([0, 1], [6 * BUTTON_W + 5 * 10, BUTTON_H], [222, -12], [0, 1]),
                               {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childAlignment": "UPPER_LEFT"}}],
              buttons),
-        framed("Stance", at([1, 1], [3 * 78 + 2 * 8 + 20, 112], [-84, -12], [1, 1]), [
+        framed("Stance", at([1, 1], [3 * STANCE_W + 2 * 8 + 20, 112], [-84, -12], [1, 1]), [
             node("Row", [fill(10), {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childAlignment": "MIDDLE_CENTER"}}], [
                 stance_toggle("Garrison", "GARRISON", "Garrison", "hud_garrison", "Garrison"),
                 stance_toggle("Defend", "DEFEND", "Defend", "hud_defend", "Defend", on=True),
@@ -824,7 +828,8 @@ def offer_panel(path, title, term, body, buttons_y=34):
                     "CLOSE", width=230),
         wide_button("Watch", "Watch", "offer_watch", path, "VideoHandle", [130, buttons_y], [0.22, 0.42, 0.2, 1], "PLAY",
                     width=230),
-        node("Keys", [rect([0, 0], [1, 0], [0.5, 1], [0, 24], [0, -4]),
+        # Inside the panel, under its buttons: below it, it touched the battle's Shop/Powers bar.
+        node("Keys", [rect([0, 0], [1, 0], [0.5, 0], [0, 24], [0, 6]),
                       text("Esc: close", 17, [0.8, 0.72, 0.55, 1], bold=False, term="offer_keys")]),
     ], color=[0.16, 0.12, 0.09, 0.98], radius=22)
 
