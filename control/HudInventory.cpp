@@ -173,7 +173,7 @@ void HudInventory::UpdateInventory() {
     // The backing panel spans the visible cards and the two trailing buttons.
     if (content && content->GetComponent<engine::RectTransform>()) {
         engine::RectTransform& rt = engine::RectOf(*content);
-        rt.sizeDelta.x = static_cast<float>(visible) * (cardWidth + spacing) + trailingWidth;
+        rt.SetSizeDelta({static_cast<float>(visible) * (cardWidth + spacing) + trailingWidth, rt.sizeDelta().y});
     }
 }
 

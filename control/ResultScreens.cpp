@@ -93,12 +93,12 @@ void WinMenu::Fill(const battle::WinScreenContent& content) {
         // right of it, so the face never covers the words. Other screens keep the full row.
         engine::RectTransform& area = winMessageText->rectTransform();
         if (!messageAreaKept) {
-            messageArea = {area.sizeDelta, area.anchoredPosition()};
+            messageArea = {area.sizeDelta(), area.anchoredPosition()};
             messageAreaKept = true;
         }
         const bool portrait = content.background == Background::TOURNAMENT && !content.portrait.empty();
         const float shift = portrait ? PORTRAIT_ROOM : 0.0f;
-        area.sizeDelta = {messageArea.size.x - shift, messageArea.size.y};
+        area.SetSizeDelta({messageArea.size.x - shift, messageArea.size.y});
         area.SetAnchoredPosition({messageArea.position.x + shift * 0.5f, messageArea.position.y});
         if (content.killsTonight >= 0) {
             winMessageText->SetText(std::to_string(content.killsTonight) + " " + Translated(engine(), "vorls_killed_this_night") +

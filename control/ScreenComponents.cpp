@@ -129,8 +129,8 @@ bool AutoSetAnchorPosForIphonex::Apply(int screenWidth, int screenHeight) {
     // Offsets of the corners from the anchors: size and anchored position follow from them.
     engine::RectTransform& rt = engine::RectOf(object());
     engine::Vec2 size = upper - lower;
-    rt.sizeDelta = size;
-    rt.SetAnchoredPosition(engine::Vec2{lower.x + size.x * rt.pivot.x, lower.y + size.y * rt.pivot.y});
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(engine::Vec2{lower.x + size.x * rt.pivot().x, lower.y + size.y * rt.pivot().y});
     return true;
 }
 

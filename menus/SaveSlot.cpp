@@ -55,7 +55,7 @@ void SaveSlot::Refresh() {
     SetShown(bar, false);
     if (currentProgress) {
         const float width = std::max(0.0f, static_cast<float>(progress) / CampaignData::CAMPAIGN_FINISHED_LEVEL * BAR_WIDTH);
-        currentProgress->rectTransform().sizeDelta = {width, BAR_HEIGHT};
+        currentProgress->rectTransform().SetSizeDelta({width, BAR_HEIGHT});
     }
 
     const auto showPreview = [&] {

@@ -119,9 +119,8 @@ TEST_F(PaymentDialog, ClickOnTheDimmedBackgroundAnswersNothingAndReachesNothingB
     hud->AddComponent<engine::GraphicRaycaster>();
     engine::Object* below = engine->CreateObject("Below", hud);
     engine::RectTransform& r = engine::RectOf(*below);
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {0, 0};
+    r.SetAnchors({0, 0}, {1, 1});
+    r.SetSizeDelta({0, 0});
     below->AddComponent<engine::Image>();
     int belowClicks = 0;
     below->AddComponent<engine::Button>()->onClick.AddListener([&] { ++belowClicks; });

@@ -205,13 +205,12 @@ TEST_F(OverlaysTest, NotchedScreenInsetOnlyForItsExactSize) {
     engine::Object* o = h.engine->CreateObject("Safe", &h.hud().object());
     auto* inset = o->AddComponent<AutoSetAnchorPosForIphonex>();
     engine::RectTransform& rt = engine::RectOf(*o);
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.sizeDelta = {0, 0};
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
     EXPECT_FALSE(inset->Apply(1124, 2436));
-    EXPECT_EQ(rt.sizeDelta.x, 0.0f);
+    EXPECT_EQ(rt.sizeDelta().x, 0.0f);
     EXPECT_TRUE(inset->Apply(2436, 1125));
-    EXPECT_NEAR(rt.sizeDelta.x, -2.0f * 720.0f / 1125.0f * 132.0f, 1e-3f);
+    EXPECT_NEAR(rt.sizeDelta().x, -2.0f * 720.0f / 1125.0f * 132.0f, 1e-3f);
 }
 
 } // namespace

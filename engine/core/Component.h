@@ -8,6 +8,8 @@
 //              delayed calls and routines
 //   OnDisable  every time it stops being active and enabled (also on destroy and unload)
 //   OnDestroy  once, when the removal is carried out at the end of the frame
+// And when the object moves in the tree (a new parent, or another place among its siblings):
+//   OnParentChanged  on the moved object's own components, given the parent it had
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
@@ -55,6 +57,7 @@ public:
     virtual void LateUpdate() { unusedPhases |= LATE_PHASE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnParentChanged(Object* oldParent) { (void)oldParent; }
 
     // Physics callbacks, delivered after the physics step in which they happened.
     virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }

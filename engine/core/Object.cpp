@@ -119,10 +119,21 @@ int Object::SiblingIndex() const {
 void Object::SetSiblingIndex(int index) {
     if (!parentObject) return;
     auto& siblings = parentObject->childObjects;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    int was = static_cast<int>(at - siblings.begin());
+    siblings.erase(at);
     int n = static_cast<int>(siblings.size());
     index = index < 0 ? 0 : (index > n ? n : index);
     siblings.insert(siblings.begin() + index, this);
+    if (index != was) NotifyParentChanged(parentObject);
+}
+
+void Object::NotifyParentChanged(Object* oldParent) {
+    // By index: a component's call may add components.
+    for (size_t i = 0; i < componentList.size(); ++i) {
+        Component& c = *componentList[i];
+        if (!c.removed) c.OnParentChanged(oldParent);
+    }
 }
 
 Object* Object::Find(std::string_view path) const {
@@ -148,6 +159,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     Vec3 worldPos = objectTransform.position();
     Vec3 worldScale = objectTransform.lossyScale();
     float worldRot = objectTransform.rotation();
+    Object* oldParent = parentObject;
     if (parentObject) {
         auto& siblings = parentObject->childObjects;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -163,6 +175,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
         objectTransform.SetPosition(worldPos);
     }
     RefreshHierarchyActive(newParent ? newParent->hierarchyActive : true);
+    NotifyParentChanged(oldParent);
 }
 
 void Object::SetActive(bool active) {

@@ -154,6 +154,7 @@ private:
         for (void* found : ComponentsOfType(typeid(T), &CastComponent<T>)) out.push_back(static_cast<T*>(found));
     }
     void RefreshHierarchyActive(bool parentActive);
+    void NotifyParentChanged(Object* oldParent);
     void ForgetLookups() {
         lookups.clear();
         listLookups.clear();

@@ -30,6 +30,8 @@ void Canvas::Configure(const Fields& fields) {
     fields.Read("matchWidthOrHeight", matchWidthOrHeight);
 }
 
+void Canvas::OnEnable() { MarkCanvasLayoutDirty(object()); }
+
 void Canvas::SetSortingLayer(std::string name) {
     layerIndex = SortingLayers::IndexOf(name);
     layerName = std::move(name);
@@ -63,8 +65,9 @@ void Canvas::PlaceOnScreen(Vec2 screenSize) {
     RectTransform& r = RectOf(object());
     r.SetPlacedByCanvas(true);
     float s = scaleFactor(screenSize);
-    r.sizeDelta = screenSize / s;
-    r.pivot = {0.5f, 0.5f};
+    // Through the setters: a new screen size or scale marks the canvas for layout.
+    r.SetSizeDelta(screenSize / s);
+    r.SetPivot({0.5f, 0.5f});
     Transform& t = transform();
     Object* parent = object().parent();
     Vec3 parentScale = parent ? parent->transform().lossyScale() : Vec3{1, 1, 1};
@@ -146,6 +149,30 @@ void DrawingCanvasesBottomFirst(const Engine& engine, std::vector<Canvas*>& out)
     });
 }
 
+namespace {
+int layoutPassDepth = 0;
+} // namespace
+
+LayoutPassScope::LayoutPassScope() { ++layoutPassDepth; }
+LayoutPassScope::~LayoutPassScope() { --layoutPassDepth; }
+
+Canvas* RootCanvasOf(const Object& object) {
+    Canvas* root = nullptr;
+    for (const Object* o = &object; o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+void MarkCanvasLayoutDirty(const Object& object) {
+    if (layoutPassDepth > 0) return;
+    if (Canvas* root = RootCanvasOf(object)) root->MarkLayoutDirty();
+}
+
+bool LayoutIsCurrent(const Object& object) {
+    Canvas* root = RootCanvasOf(object);
+    return root && !root->layoutDirty() && root->isActiveAndEnabled();
+}
+
 void LayoutTree(Object& object) {
     if (auto* r = object.GetComponent<RectTransform>()) r->ApplyLayout();
     if (auto* group = object.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Arrange();
@@ -163,7 +190,10 @@ void LayoutCanvases(Engine& engine, Vec2 screenSize) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         if (c->renderMode == RenderMode::SCREEN_SPACE) c->PlaceOnScreen(screenSize);
         else RectOf(c->object()).SetPlacedByCanvas(false);
+        if (!c->layoutDirty()) continue;
+        LayoutPassScope pass;
         LayoutTree(c->object());
+        c->LaidOut();
     }
     canvases.swap(spare);
 }

@@ -6,7 +6,9 @@
 //   CanvasGroup      alpha, interactable and blocks-raycasts for everything below it
 //   RectMask2D       clips drawing and hits of everything below it to its rectangle
 // A canvas below another canvas is part of it, unless it overrides the sorting: then it is
-// drawn and hit-tested as a canvas of its own.
+// drawn and hit-tested as a canvas of its own. Layout goes by root canvas: a change of a
+// rectangle, a layout group or the tree below a root canvas marks it, and the layout pass
+// lays out only marked canvases.
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +40,19 @@ public:
     // Fields: renderMode ("SCREEN_SPACE"/"WORLD_SPACE"), sortingLayer, sortingOrder,
     // overrideSorting, referenceResolution, matchWidthOrHeight.
     void Configure(const Fields& fields) override;
+    // A canvas appearing (or turning into a root) is laid out at the next pass.
+    void OnEnable() override;
+
+    // Whether something below this root canvas changed since its last layout pass.
+    bool layoutDirty() const { return needsLayout; }
+    void MarkLayoutDirty() { needsLayout = true; }
+    // Called by the layout pass once the whole tree is laid out.
+    void LaidOut() {
+        needsLayout = false;
+        ++passes;
+    }
+    // How many times the whole tree of this canvas was laid out (tests count passes).
+    long layoutPasses() const { return passes; }
 
     const std::string& sortingLayerName() const { return layerName; }
     void SetSortingLayer(std::string name);
@@ -65,6 +80,8 @@ public:
 private:
     std::string layerName = "Default";
     int layerIndex = 1;
+    bool needsLayout = true;
+    long passes = 0;
 };
 
 class GraphicRaycaster : public Component {};
@@ -83,10 +100,27 @@ class RectMask2D : public Component {};
 // The canvases that draw, bottom first: by sorting layer, then order, then creation.
 std::vector<Canvas*> DrawingCanvasesBottomFirst(const Engine& engine);
 void DrawingCanvasesBottomFirst(const Engine& engine, std::vector<Canvas*>& out);
-// Lays out every active canvas tree top-down (canvas placement, rectangles, layout groups).
+// Places every active root canvas and lays out the trees of those marked since their last
+// pass, top-down (rectangles, layout groups).
 void LayoutCanvases(Engine& engine, Vec2 screenSize = UI_SCREEN_SIZE);
 // Lays out one subtree top-down.
 void LayoutTree(Object& object);
+// The root canvas above the object (the object's own when it is one); nullptr outside a canvas.
+Canvas* RootCanvasOf(const Object& object);
+// Marks the root canvas above the object for layout (nothing outside a canvas, or while a
+// layout pass is placing things: the pass itself is what lays them out).
+void MarkCanvasLayoutDirty(const Object& object);
+// Whether the object's layout is current: it is under an active root canvas with no change
+// since its last pass.
+bool LayoutIsCurrent(const Object& object);
+// While one lives, the layout's own writes mark nothing.
+class LayoutPassScope {
+public:
+    LayoutPassScope();
+    ~LayoutPassScope();
+    LayoutPassScope(const LayoutPassScope&) = delete;
+    LayoutPassScope& operator=(const LayoutPassScope&) = delete;
+};
 // Whether every canvas group from the object up allows interaction.
 bool GroupsAllowInteraction(const Object& object);
 

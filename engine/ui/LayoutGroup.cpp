@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -13,22 +14,45 @@ void LayoutGroup::Configure(const Fields& fields) {
     if (fields.Has("padding")) {
         const Json& p = fields.json()["padding"];
         if (p.is_array() && p.size() == 4 && std::all_of(p.begin(), p.end(), [](const Json& v) { return v.is_number(); })) {
-            padding = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), p[3].get<float>()};
+            inset = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), p[3].get<float>()};
         } else if (p.is_object()) {
-            ReadField(p, "left", padding.left);
-            ReadField(p, "right", padding.right);
-            ReadField(p, "top", padding.top);
-            ReadField(p, "bottom", padding.bottom);
+            ReadField(p, "left", inset.left);
+            ReadField(p, "right", inset.right);
+            ReadField(p, "top", inset.top);
+            ReadField(p, "bottom", inset.bottom);
         } else {
             LogWarning("ui", Cat(fields.source(), ": field 'padding': [left, right, top, bottom] expected"));
         }
     }
-    fields.Read("spacing", spacing);
-    fields.Read("controlChildWidth", controlChildWidth);
-    fields.Read("controlChildHeight", controlChildHeight);
+    fields.Read("spacing", gap);
+    fields.Read("controlChildWidth", controlWidth);
+    fields.Read("controlChildHeight", controlHeight);
     std::string a;
     fields.Read("childAlignment", a);
-    if (!a.empty()) childAlignment = ParseTextAnchor(a, childAlignment, fields.source(), "childAlignment");
+    if (!a.empty()) alignment = ParseTextAnchor(a, alignment, fields.source(), "childAlignment");
+}
+
+void LayoutGroup::OnEnable() { Changed(); }
+
+void LayoutGroup::OnDisable() { Changed(); }
+
+void LayoutGroup::Changed() const { MarkCanvasLayoutDirty(object()); }
+
+void LayoutGroup::SetPadding(Padding value) {
+    if (ChangeLayoutInput(inset, value)) Changed();
+}
+
+void LayoutGroup::SetSpacing(float value) {
+    if (ChangeLayoutInput(gap, value)) Changed();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor value) {
+    if (ChangeLayoutInput(alignment, value)) Changed();
+}
+
+void LayoutGroup::SetControlChildSize(bool width, bool height) {
+    bool changed = ChangeLayoutInput(controlWidth, width);
+    if (ChangeLayoutInput(controlHeight, height) || changed) Changed();
 }
 
 void LayoutGroup::Arrange() {
@@ -41,13 +65,13 @@ void LayoutGroup::Arrange() {
     if (children.empty()) return;
 
     bool vertical = IsVertical();
-    Vec2 area = own->size() - Vec2{padding.left + padding.right, padding.top + padding.bottom};
+    Vec2 area = own->size() - Vec2{inset.left + inset.right, inset.top + inset.bottom};
     float mainArea = vertical ? area.y : area.x;
     float crossArea = vertical ? area.x : area.y;
-    bool controlMain = vertical ? controlChildHeight : controlChildWidth;
-    bool controlCross = vertical ? controlChildWidth : controlChildHeight;
+    bool controlMain = vertical ? controlHeight : controlWidth;
+    bool controlCross = vertical ? controlWidth : controlHeight;
     float n = static_cast<float>(children.size());
-    float share = std::max(0.0f, (mainArea - spacing * (n - 1.0f)) / n);
+    float share = std::max(0.0f, (mainArea - gap * (n - 1.0f)) / n);
 
     std::vector<Vec2> sizes;
     float total = 0.0f;
@@ -58,11 +82,11 @@ void LayoutGroup::Arrange() {
         sizes.push_back(vertical ? Vec2{crossSize, mainSize} : Vec2{mainSize, crossSize});
         total += mainSize;
     }
-    total += spacing * (n - 1.0f);
+    total += gap * (n - 1.0f);
 
     // Alignment fraction along each axis: 0 at the left/top, 1 at the right/bottom.
-    float alignMain = vertical ? AnchorRow(childAlignment) : AnchorColumn(childAlignment);
-    float alignCross = vertical ? AnchorColumn(childAlignment) : AnchorRow(childAlignment);
+    float alignMain = vertical ? AnchorRow(alignment) : AnchorColumn(alignment);
+    float alignCross = vertical ? AnchorColumn(alignment) : AnchorRow(alignment);
     float cursor = (mainArea - total) * alignMain;
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform* r = children[i];
@@ -71,13 +95,13 @@ void LayoutGroup::Arrange() {
         float crossSize = vertical ? s.x : s.y;
         float crossOffset = (crossArea - crossSize) * alignCross;
         // Top-left corner of the child, from the group's top-left corner (y down is negative).
-        Vec2 corner = vertical ? Vec2{padding.left + crossOffset, -(padding.top + cursor)}
-                               : Vec2{padding.left + cursor, -(padding.top + crossOffset)};
-        r->anchorMin = {0.0f, 1.0f};
-        r->anchorMax = {0.0f, 1.0f};
-        r->sizeDelta = s;
-        r->SetAnchoredPosition({corner.x + r->pivot.x * s.x, corner.y - (1.0f - r->pivot.y) * s.y});
-        cursor += mainSize + spacing;
+        Vec2 corner = vertical ? Vec2{inset.left + crossOffset, -(inset.top + cursor)}
+                               : Vec2{inset.left + cursor, -(inset.top + crossOffset)};
+        r->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        r->SetSizeDelta(s);
+        Vec2 pivot = r->pivot();
+        r->SetAnchoredPosition({corner.x + pivot.x * s.x, corner.y - (1.0f - pivot.y) * s.y});
+        cursor += mainSize + gap;
     }
 }
 

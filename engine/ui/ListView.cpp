@@ -99,7 +99,7 @@ void ListView::Place(ShownItem& s) {
     s.distance = static_cast<float>(s.index) * Stride() - offset;
     if (!s.item) return;
     RectTransform& r = RectOf(*s.item);
-    r.anchorMin = r.anchorMax = Vec2{0.5f, 0.5f};
+    r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     r.SetAnchoredPosition(horizontal ? Vec2{s.distance, 0.0f} : Vec2{0.0f, -s.distance});
 }
 

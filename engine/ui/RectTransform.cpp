@@ -18,10 +18,10 @@ Rect Rect::Intersect(const Rect& other) const {
 }
 
 void RectTransform::Configure(const Fields& fields) {
-    fields.Read("anchorMin", anchorMin);
-    fields.Read("anchorMax", anchorMax);
-    fields.Read("pivot", pivot);
-    fields.Read("sizeDelta", sizeDelta);
+    fields.Read("anchorMin", minAnchor);
+    fields.Read("anchorMax", maxAnchor);
+    fields.Read("pivot", pivotPoint);
+    fields.Read("sizeDelta", deltaSize);
     anchored = transform().localPosition.XY();
     fields.Read("anchoredPosition", anchored);
     written = false;
@@ -32,6 +32,49 @@ void RectTransform::Awake() {
     if (!configured) anchored = transform().localPosition.XY();
 }
 
+void RectTransform::OnEnable() { MarkLayoutDirty(); }
+
+void RectTransform::OnDisable() { MarkLayoutDirty(); }
+
+void RectTransform::OnParentChanged(Object* oldParent) {
+    if (oldParent) MarkCanvasLayoutDirty(*oldParent);
+    MarkLayoutDirty();
+}
+
+void RectTransform::MarkLayoutDirty() const { MarkCanvasLayoutDirty(object()); }
+
+bool RectTransform::PlacedByGroup() const {
+    if (placedByCanvas) return false;
+    Object* p = object().parent();
+    auto* group = p ? p->GetComponent<LayoutGroup>() : nullptr;
+    return group && group->isActiveAndEnabled();
+}
+
+void RectTransform::SetAnchorMin(Vec2 value) {
+    if (ChangeLayoutInput(minAnchor, value)) MarkLayoutDirty();
+}
+
+void RectTransform::SetAnchorMax(Vec2 value) {
+    if (ChangeLayoutInput(maxAnchor, value)) MarkLayoutDirty();
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+}
+
+void RectTransform::SetPivot(Vec2 value) {
+    if (ChangeLayoutInput(pivotPoint, value)) MarkLayoutDirty();
+}
+
+void RectTransform::SetSizeDelta(Vec2 value) {
+    if (ChangeLayoutInput(deltaSize, value)) MarkLayoutDirty();
+}
+
+void RectTransform::SetPlacedByCanvas(bool placed) {
+    if (ChangeLayoutInput(placedByCanvas, placed)) MarkLayoutDirty();
+}
+
 RectTransform* RectTransform::parentRect() const {
     if (placedByCanvas) return nullptr;
     Object* p = object().parent();
@@ -40,30 +83,32 @@ RectTransform* RectTransform::parentRect() const {
 
 Vec2 RectTransform::size() const {
     const RectTransform* parent = parentRect();
-    if (!parent) return sizeDelta;
+    if (!parent) return deltaSize;
     Vec2 ps = parent->size();
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {ps.x * (maxAnchor.x - minAnchor.x) + deltaSize.x, ps.y * (maxAnchor.y - minAnchor.y) + deltaSize.y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float value) {
     const RectTransform* parent = parentRect();
     Vec2 ps = parent ? parent->size() : Vec2{};
-    if (axis == RectAxis::HORIZONTAL) sizeDelta.x = value - ps.x * (anchorMax.x - anchorMin.x);
-    else sizeDelta.y = value - ps.y * (anchorMax.y - anchorMin.y);
+    Vec2 delta = deltaSize;
+    if (axis == RectAxis::HORIZONTAL) delta.x = value - ps.x * (maxAnchor.x - minAnchor.x);
+    else delta.y = value - ps.y * (maxAnchor.y - minAnchor.y);
+    SetSizeDelta(delta);
 }
 
 Rect RectTransform::rect() const {
     Vec2 s = size();
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return {-pivotPoint.x * s.x, -pivotPoint.y * s.y, s.x, s.y};
 }
 
 Vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = parentRect();
     if (!parent) return {};
     Rect pr = parent->rect();
-    Vec2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
-    Vec2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
-    return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+    Vec2 lo{pr.x + minAnchor.x * pr.width, pr.y + minAnchor.y * pr.height};
+    Vec2 hi{pr.x + maxAnchor.x * pr.width, pr.y + maxAnchor.y * pr.height};
+    return {lo.x + (hi.x - lo.x) * pivotPoint.x, lo.y + (hi.y - lo.y) * pivotPoint.y};
 }
 
 void RectTransform::AdoptExternalMove() const {
@@ -82,6 +127,8 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vec2 position) {
     anchored = position;
     ApplyLayout();
+    // A group's child goes back to its place in the row at the next layout.
+    if (PlacedByGroup()) MarkLayoutDirty();
 }
 
 void RectTransform::ApplyLayout() {
@@ -107,6 +154,9 @@ void RectTransform::ApplyLayout() {
 }
 
 void RectTransform::LayoutChain() {
+    // Under a canvas laid out since its last change, the whole chain is current.
+    if (object().activeInHierarchy() && LayoutIsCurrent(object())) return;
+    LayoutPassScope pass;
     std::vector<RectTransform*> chain;
     for (Object* o = &object(); o; o = o->parent()) {
         auto* r = o->GetComponent<RectTransform>();

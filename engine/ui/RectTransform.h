@@ -8,6 +8,8 @@
 // position, and a local position changed by game code (a flight moving an icon) is taken
 // back as the new anchored position at the next layout. A screen-space canvas maps its
 // units to screen pixels with y up from the bottom-left; a world-space canvas to world units.
+// The layout inputs are written through setters, which mark the canvas above for layout: the
+// UI's layout pass lays out only canvases where something changed.
 #include "engine/base/Vec.h"
 #include "engine/core/Component.h"
 
@@ -35,18 +37,36 @@ struct Rect {
 
 enum class RectAxis { HORIZONTAL, VERTICAL };
 
+// For the setters of layout inputs: assigns, and tells whether the value was a different one
+// (only a different one marks the canvas for layout).
+template <class T> bool ChangeLayoutInput(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
 class RectTransform : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100.0f, 100.0f};
-
     // Fields: anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition (default: the
     // object's template position).
     void Configure(const Fields& fields) override;
     // Added in code (not from a template): the anchored position starts at the local position.
     void Awake() override;
+    // Appearing, disappearing (and so leaving a layout group's row) or moving in the tree
+    // changes the layout of the canvas it is in.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged(Object* oldParent) override;
+
+    Vec2 anchorMin() const { return minAnchor; }
+    Vec2 anchorMax() const { return maxAnchor; }
+    Vec2 pivot() const { return pivotPoint; }
+    Vec2 sizeDelta() const { return deltaSize; }
+    void SetAnchorMin(Vec2 value);
+    void SetAnchorMax(Vec2 value);
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetPivot(Vec2 value);
+    void SetSizeDelta(Vec2 value);
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
@@ -74,11 +94,20 @@ public:
     // from the parent's rectangle. Called top-down by the UI's layout pass.
     void ApplyLayout();
     // Set by a root canvas, which sizes and places itself.
-    void SetPlacedByCanvas(bool placed) { placedByCanvas = placed; }
+    void SetPlacedByCanvas(bool placed);
+    // Asks the canvas above for a layout pass (for changes the setters do not see).
+    void MarkLayoutDirty() const;
 
 private:
     Vec2 AnchorReference() const;
     void AdoptExternalMove() const;
+    // A layout group above places this rectangle with its siblings.
+    bool PlacedByGroup() const;
+
+    Vec2 minAnchor{0.5f, 0.5f};
+    Vec2 maxAnchor{0.5f, 0.5f};
+    Vec2 pivotPoint{0.5f, 0.5f};
+    Vec2 deltaSize{100.0f, 100.0f};
 
     mutable Vec2 anchored;
     mutable Vec2 writtenLocal;

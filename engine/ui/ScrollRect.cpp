@@ -82,7 +82,11 @@ bool ScrollRect::Bounds(Rect& view, Rect& contentBox) const {
     RectTransform* v = View();
     RectTransform* c = content.get();
     if (!v || !c) return false;
-    LayoutTree(object());
+    // Only a change since the canvas's last pass leaves something here to lay out.
+    if (!LayoutIsCurrent(object())) {
+        LayoutPassScope pass;
+        LayoutTree(object());
+    }
     view = v->rect();
     auto corners = c->WorldCorners();
     Vec2 lo = v->WorldToLocal(corners[0]), hi = lo;
@@ -96,7 +100,7 @@ bool ScrollRect::Bounds(Rect& view, Rect& contentBox) const {
     for (int axis = 0; axis < 2; ++axis) {
         float excess = Axis(view.size(), axis) - Axis(contentBox.size(), axis);
         if (excess <= 0.0f) continue;
-        float p = Axis(c->pivot, axis);
+        float p = Axis(c->pivot(), axis);
         if (axis == 0) {
             contentBox.x -= excess * p;
             contentBox.width += excess;

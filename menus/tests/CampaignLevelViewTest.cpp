@@ -81,8 +81,9 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         engine::Object* listObject = e->CreateObject("Cards", canvas);
         auto* r = listObject->AddComponent<engine::RectTransform>();
-        r->anchorMin = r->anchorMax = r->pivot = engine::Vec2{0.5f, 0.5f};
-        r->sizeDelta = engine::Vec2{1280, 520};
+        r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        r->SetPivot({0.5f, 0.5f});
+        r->SetSizeDelta({1280, 520});
         list = listObject->AddComponent<engine::ListView>();
         list->itemSize = 340;
         list->spacing = 30;

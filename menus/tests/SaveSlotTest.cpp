@@ -95,7 +95,7 @@ protected:
         const bool barShown = slot.currentProgress->object().parent()->activeSelf();
         EXPECT_EQ(barShown, want.barWidth >= 0.0f);
         if (barShown) {
-            EXPECT_NEAR(slot.currentProgress->rectTransform().sizeDelta.x, want.barWidth, 1e-3f);
+            EXPECT_NEAR(slot.currentProgress->rectTransform().sizeDelta().x, want.barWidth, 1e-3f);
         }
         int shownPreviews = 0;
         const auto& previews = slot.levelPreviews->children();

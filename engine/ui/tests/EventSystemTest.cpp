@@ -157,8 +157,7 @@ TEST(Clicks, DraggingAListStartedOnAButtonScrollsInsteadOfClicking) {
     scroll->content = content->GetComponent<RectTransform>();
     scroll->horizontal = false;
     Object* item = w.MakeImage("Item", content, {100, 100});
-    item->GetComponent<RectTransform>()->anchorMin = {0.5f, 1};
-    item->GetComponent<RectTransform>()->anchorMax = {0.5f, 1};
+    item->GetComponent<RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     item->GetComponent<RectTransform>()->SetAnchoredPosition({0, -100});
     int clicks = 0;
     auto* button = item->AddComponent<Button>();

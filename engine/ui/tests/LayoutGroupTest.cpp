@@ -36,11 +36,10 @@ TEST(LayoutGroups, PaddingSpacingAlignmentAndChildSize) {
         Object* g = w.MakeRect("Group", w.canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 400}, {}});
         LayoutGroup* group = c.vertical ? static_cast<LayoutGroup*>(g->AddComponent<VerticalLayoutGroup>())
                                         : static_cast<LayoutGroup*>(g->AddComponent<HorizontalLayoutGroup>());
-        group->padding = {10, 20, 30, 40};
-        group->spacing = c.vertical ? 5.0f : 10.0f;
-        group->childAlignment = c.alignment;
-        group->controlChildWidth = c.controlWidth;
-        group->controlChildHeight = c.controlHeight;
+        group->SetPadding({10, 20, 30, 40});
+        group->SetSpacing(c.vertical ? 5.0f : 10.0f);
+        group->SetChildAlignment(c.alignment);
+        group->SetControlChildSize(c.controlWidth, c.controlHeight);
         std::vector<Object*> children;
         for (int i = 0; i < 4; ++i) {
             // Children start stretched and off-centre: the group re-anchors them.

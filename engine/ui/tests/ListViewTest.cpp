@@ -48,8 +48,9 @@ protected:
         canvas->AddComponent<GraphicRaycaster>();
         Object* view = e->CreateObject("List", canvas);
         auto* r = view->AddComponent<RectTransform>();
-        r->anchorMin = r->anchorMax = r->pivot = Vec2{0.5f, 0.5f};
-        r->sizeDelta = Vec2{1000, 300};
+        r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        r->SetPivot({0.5f, 0.5f});
+        r->SetSizeDelta({1000, 300});
         view->AddComponent<Image>()->color = Color{0, 0, 0, 0};
         list = view->AddComponent<ListView>();
         list->itemSize = 200;

@@ -71,7 +71,7 @@ TEST(RectLayout, ParentResizeKeepsAnchoredPositionAndGameMovesAreKept) {
     Object* child = w.MakeRect("Child", parent, {{1, 1}, {1, 1}, {1, 1}, {50, 50}, {-10, -10}});
     ExpectRect(w.WorldRect(child), {780, 400, 50, 50});
     // The parent grows: the child stays pinned to the top-right corner.
-    parent->GetComponent<RectTransform>()->sizeDelta = {600, 400};
+    parent->GetComponent<RectTransform>()->SetSizeDelta({600, 400});
     ExpectRect(w.WorldRect(child), {880, 500, 50, 50});
     // Game code moves the object through its transform (a flying icon): the move sticks and
     // reads back as the anchored position.

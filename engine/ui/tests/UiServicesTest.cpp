@@ -92,7 +92,7 @@ TEST(UiThroughRender, DrawsAsASourceAndHitsWorldCanvasesThroughTheMainCamera) {
     bar->transform().localPosition = {10, 0, 0};
     bar->transform().localScale = {0.01f, 0.01f, 1};
     auto* rect = bar->AddComponent<RectTransform>();
-    rect->sizeDelta = {200, 100};
+    rect->SetSizeDelta({200, 100});
     Canvas* canvas = bar->AddComponent<Canvas>();
     canvas->renderMode = RenderMode::WORLD_SPACE;
     canvas->SetSortingLayer("Stage");

@@ -51,10 +51,9 @@ public:
     Object* MakeRect(const std::string& name, Object* parent, const RectSpec& spec = {}) {
         Object* o = engine.CreateObject(name, parent);
         auto* r = o->AddComponent<RectTransform>();
-        r->anchorMin = spec.anchorMin;
-        r->anchorMax = spec.anchorMax;
-        r->pivot = spec.pivot;
-        r->sizeDelta = spec.sizeDelta;
+        r->SetAnchors(spec.anchorMin, spec.anchorMax);
+        r->SetPivot(spec.pivot);
+        r->SetSizeDelta(spec.sizeDelta);
         r->SetAnchoredPosition(spec.anchoredPosition);
         return o;
     }
