@@ -194,5 +194,38 @@ TEST(Clicks, EnterAndExitReachParentsOnlyWhenThePointerLeavesThem) {
     EXPECT_EQ(p->CurrentSelectionState(), SelectionState::NORMAL);
 }
 
+// An image that counts the rays that test it.
+class CountingImage : public Image {
+public:
+    bool Raycast(Vec2 world) const override {
+        ++rays;
+        return Image::Raycast(world);
+    }
+    mutable int rays = 0;
+};
+
+TEST(Hover, AMouseThatStaysCastsNoRayAndLaysNothingOut) {
+    UiWorld w(true);
+    Object* o = w.MakeRect("Button", w.canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {}});
+    auto* image = o->AddComponent<CountingImage>();
+    auto* button = o->AddComponent<Button>();
+    w.script->MouseMove(CENTRE);
+    w.Frame();
+    ASSERT_EQ(button->CurrentSelectionState(), SelectionState::HIGHLIGHTED);
+    int rays = image->rays;
+    EXPECT_GT(rays, 0);
+    const Canvas& canvas = *w.canvas->GetComponent<Canvas>();
+    long passes = canvas.layoutPasses();
+    // The mouse reports its place every frame: where it stays, nothing is tested again.
+    for (int i = 0; i < 10; ++i) w.Frame();
+    EXPECT_EQ(image->rays, rays);
+    EXPECT_EQ(canvas.layoutPasses(), passes);
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::HIGHLIGHTED);
+    w.script->MouseMove(CENTRE + Vec2{200, 0});
+    w.Frame();
+    EXPECT_GT(image->rays, rays);
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::NORMAL);
+}
+
 } // namespace
 } // namespace engine
