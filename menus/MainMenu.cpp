@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenuCommon.h"
+#include "progress/CampaignData.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
 
@@ -228,6 +229,10 @@ void MainMenu::PlayButton() {
 
 void MainMenu::SkirmishButton() {
     battle::GameController::GameLevel = skirmishLevel;
+    // The skirmish has no difficulty choice of its own; without this it would play at
+    // whatever the last campaign slot, survival run or tournament left set. Each of those
+    // sets its own again when it starts.
+    progress::CampaignData::SetDifficulty(progress::Difficulty::NORMAL);
     LoadScene(engine(), "GameScene", true);
     FirstModeButtonSteps(true);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MenusComponents.h"
+#include "progress/CampaignData.h"
 #include "progress/ProgressServices.h"
 #include "progress/ShopData.h"
 
@@ -210,10 +211,13 @@ TEST_F(MainMenuTest, SkirmishPlaysItsLevelInTheBattleSceneAndHidesWithoutIt) {
         e->Frame(0.02f);
         EXPECT_EQ(menu->skirmishButton->activeSelf(), c.shown);
         if (!c.shown) continue;
+        progress::CampaignData::SetDifficulty(progress::Difficulty::INSANE); // left by a tournament
         menu->ReceiveMessage("SkirmishButton", "");
         Run(0.5f);
         EXPECT_EQ(e->scenes().activeSceneName(), "GameScene");
         EXPECT_EQ(battle::GameController::GameLevel, "Mixed");
+        EXPECT_EQ(progress::CampaignData::difficulty, progress::Difficulty::NORMAL)
+            << "the skirmish plays the difficulty it was balanced for";
     }
 }
 
