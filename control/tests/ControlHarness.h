@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/UiSystem.h"
+#include "menus/LoadingScreen.h"
 #include "menus/MenusComponents.h"
 #include "units/Unit.h"
 
@@ -62,10 +63,14 @@ public:
         engine::CreateUiSystem(*engine);
         control::AddHudToBattleScenes(*engine);
         UserInterface::developerShortcuts = false;
+        // A scene load left waiting by an earlier harness's engine would make this one's
+        // loads wait behind it.
+        menus::LoadingScreen::ResetForTests();
     }
     ~ControlHarness() {
         engine.reset();
         UserInterface::developerShortcuts = false;
+        menus::LoadingScreen::ResetForTests();
     }
 
     // Loads the battle scene with the level and runs its first frames.
