@@ -7,6 +7,7 @@ Levels/SuperDeathMatch1) and the template Prefab/TournamentData. Run after a cha
     python3 levels/tools/make_tournament.py"""
 import copy
 import json
+import math
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -288,7 +289,9 @@ def hat_shapes(hat, hair, colour, s, ox, oy):
     out = []
     if hat == "visor":
         out.append({"shape": "rectangle", "rect": [ox - r, oy - r * 0.9, 2 * r, r * 0.35], "color": rgba(colour)})
-        out.append({"shape": "rectangle", "rect": [ox - r * 1.25, oy - r * 0.6, r * 1.4, r * 0.15], "color": rgba(darker(colour))})
+        # Seen from the front, the peak sits across the brow, not off to one side.
+        out.append({"shape": "capsule", "from": [ox - r * 0.95, oy - r * 0.55], "to": [ox + r * 0.95, oy - r * 0.55], "radius": r * 0.09,
+                    "color": rgba(darker(colour))})
     elif hat == "spikes":
         for i in range(5):
             x = ox - r + i * r * 0.5
@@ -304,8 +307,11 @@ def hat_shapes(hat, hair, colour, s, ox, oy):
             out.append({"shape": "circle", "center": [ox + dx * r, oy - r * 0.05], "radius": r * 0.28, "color": rgba([0.1, 0.1, 0.15])})
             out.append({"shape": "circle", "center": [ox + dx * r, oy - r * 0.05], "radius": r * 0.2, "color": rgba([0.85, 0.92, 1.0])})
     elif hat == "cap":
-        out.append({"shape": "rectangle", "rect": [ox - r, oy - r * 1.0, 2 * r, r * 0.45], "color": rgba(colour)})
-        out.append({"shape": "rectangle", "rect": [ox, oy - r * 0.65, r * 1.4, r * 0.15], "color": rgba(darker(colour))})
+        # A dome that follows the top of the head, with the peak across the brow.
+        dome = [[ox + r * 0.98 * math.cos(math.pi * k / 8), oy - r * 0.5 - r * 0.62 * math.sin(math.pi * k / 8)] for k in range(9)]
+        out.append({"shape": "polygon", "points": [[round(x, 2), round(y, 2)] for x, y in dome], "color": rgba(colour)})
+        out.append({"shape": "capsule", "from": [ox - r * 0.95, oy - r * 0.5], "to": [ox + r * 0.95, oy - r * 0.5], "radius": r * 0.1,
+                    "color": rgba(darker(colour))})
     elif hat == "band":
         out.append({"shape": "rectangle", "rect": [ox - r, oy - r * 0.7, 2 * r, r * 0.22], "color": rgba(colour)})
     elif hat == "veil":

@@ -249,7 +249,7 @@ def continue_board():
 
 # ---- the ladder -----------------------------------------------------------------------------
 
-CARD_W, CARD_H = 180, 58
+CARD_W, CARD_H = 188, 58  # wide enough for the longest entrant name, "Vexa the Pro"
 COLUMN = 204      # between bracket levels
 LEAF_STRIDE = 68  # between first-round cards
 LADDER_W, LADDER_H = 1900, 600
@@ -367,13 +367,14 @@ def ladder_screen():
     cards = [ladder_card(level, entry) for level in range(5) for entry in range(2 ** level)]
     content = node("Content", [at([0.5, 0.5], [LADDER_W, LADDER_H], [0, 0])], ladder_lines() + cards)
     viewport = node("Viewport", [fill(6), image([0, 0, 0, 0.01], "RECTANGLE"), {"type": "RectMask2D"}], [content])
-    view = framed("Ladder", at([0, 0.5], [880, 590], [20, -52], [0, 0.5]), [
+    # Both panels end above the keys line at the bottom, so the hint is not drawn over their rims.
+    view = framed("Ladder", at([0, 0.5], [880, 580], [20, -42], [0, 0.5]), [
         viewport,
     ], color=[0.09, 0.06, 0.13, 0.93], radius=20, comps=[
         {"type": "ScrollRect", "fields": {"content": LP + "/Ladder/Viewport/Content", "viewport": LP + "/Ladder/Viewport",
                                           "horizontal": True, "vertical": True, "movementType": "CLAMPED", "inertia": True,
                                           "wheelSpeed": 60}}])
-    info = framed("Opponent", at([1, 0.5], [350, 590], [-20, -52], [1, 0.5]), [
+    info = framed("Opponent", at([1, 0.5], [350, 580], [-20, -42], [1, 0.5]), [
         # Written by the ladder: the next opponent, or the champion of a won tournament.
         heading("Heading", T("tournament_next_opponent"), None, -14, 26, [0.8, 0.72, 0.9, 1]),
         framed("Portrait", at([0.5, 1], [200, 280], [0, -62], [0.5, 1]), [
