@@ -114,7 +114,7 @@ void Unit::PlaySound(const std::string& group, float volume, int priority, int c
                                                               priority, static_cast<battle::SoundChannel>(channel));
 }
 
-engine::Vec2 Unit::Position() const { return transform().position().XY(); }
+engine::Vec2 Unit::Position() const { return object().transform().position().XY(); }
 engine::Vec2 Unit::Velocity() const { return rigidbody2d ? rigidbody2d->velocity : engine::Vec2{}; }
 
 bool Unit::IsUserControlled() const {

@@ -22,10 +22,8 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 // ---- Transform ------------------------------------------------------------------------
 
-Vec3 Transform::position() const {
-    const Object* parent = object.parent();
-    if (!parent) return localPosition;
-    const Transform& pt = parent->transform();
+Vec3 Transform::ParentedPosition(const Object& parent) const {
+    const Transform& pt = parent.transform();
     Vec2 p = pt.TransformPoint(localPosition.XY());
     return {p.x, p.y, pt.position().z + localPosition.z};
 }

@@ -27,7 +27,9 @@ public:
     Vec3 localScale{1.0f, 1.0f, 1.0f};
     float localRotation = 0.0f;
 
-    Vec3 position() const;
+    // Inline for the parentless case: units and most battle objects are roots, and their
+    // positions are read many times a step.
+    inline Vec3 position() const;
     void SetPosition(Vec3 world);
     void SetPosition(Vec2 world) { SetPosition(Vec3{world, position().z}); }
     // Scale with every parent's scale multiplied in (no skew).
@@ -39,6 +41,9 @@ public:
     Vec2 InverseTransformPoint(Vec2 world) const;
 
     Object& object;
+
+private:
+    Vec3 ParentedPosition(const Object& parent) const;
 };
 
 class Object : public std::enable_shared_from_this<Object> {
@@ -178,5 +183,10 @@ private:
     bool suspended = false;
     long creationIndex = 0;
 };
+
+inline Vec3 Transform::position() const {
+    const Object* parent = object.parent();
+    return parent ? ParentedPosition(*parent) : localPosition;
+}
 
 } // namespace engine
