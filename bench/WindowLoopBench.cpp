@@ -11,9 +11,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <malloc.h>
-#include <string>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -33,21 +30,6 @@ double ThreadCpuSeconds() {
 
 // The first frames load and warm caches; they are not measured.
 constexpr double WARM_UP_SECONDS = 1.0;
-
-// A field of /proc/self/status in megabytes ("VmHWM", "RssAnon"), or -1.
-double StatusMegabytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == field + ":") {
-            double kilobytes = 0.0;
-            status >> kilobytes;
-            return kilobytes / 1024.0;
-        }
-        status.ignore(4096, '\n');
-    }
-    return -1.0;
-}
 
 } // namespace
 
@@ -104,9 +86,8 @@ int main(int argc, char** argv) {
     // Memory at full population: malloc's bytes in use (the game's, SDL's and the GL
     // driver's own allocations), anonymous memory (adds the driver's mapped buffers) and the
     // peak resident size (adds the libraries' code, LLVM's among them).
-    const struct mallinfo2 heap = mallinfo2();
-    std::printf("malloc_in_use_mb=%.1f anonymous_mb=%.1f peak_rss_mb=%.1f\n",
-                static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), StatusMegabytes("RssAnon"),
-                StatusMegabytes("VmHWM"));
+    const bench::Memory memory = bench::MemoryNow();
+    std::printf("malloc_in_use_mb=%.1f anonymous_mb=%.1f peak_rss_mb=%.1f\n", memory.heapInUse, memory.anonymous,
+                memory.peakResident);
     return 0;
 }
