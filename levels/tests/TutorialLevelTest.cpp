@@ -53,6 +53,17 @@ protected:
         ClickHud(h.hud().unitBuildButtons[0].get());
         ASSERT_TRUE(RunTo("SelectMinerStep", 20.0f)) << level().StepName();
     }
+    // From the start to the step that asks for two sword units, by selecting and deselecting
+    // the miner directly, with the gold the step needs already in hand.
+    void WalkToTheSwordStep() {
+        BuyTheMiner();
+        h.ui().SetUnitSelected(FirstOf(Type::MINER));
+        ASSERT_TRUE(RunTo("MineGoldStep", 2.0f));
+        h.player().gold = 200;
+        ASSERT_TRUE(RunTo("DeselectMinerStep", 2.0f));
+        h.ui().DeselectUnit();
+        ASSERT_TRUE(RunTo("BuildBrantorStep", 2.0f));
+    }
     void SendTheArmyAfter(float seconds);
     LevelHarness h;
 };
@@ -239,13 +250,7 @@ struct SwordCountCase {
 // Queued units of every kind count toward the two sword units the step asks for.
 TEST_F(TutorialTest, SwordCountMessageCountsQueuedUnits) {
     Begin();
-    BuyTheMiner();
-    h.ui().SetUnitSelected(FirstOf(Type::MINER));
-    ASSERT_TRUE(RunTo("MineGoldStep", 2.0f));
-    h.player().gold = 200;
-    ASSERT_TRUE(RunTo("DeselectMinerStep", 2.0f));
-    h.ui().DeselectUnit();
-    ASSERT_TRUE(RunTo("BuildBrantorStep", 2.0f));
+    ASSERT_NO_FATAL_FAILURE(WalkToTheSwordStep());
     const SwordCountCase cases[] = {
         {"none yet", 0, 0, "tutorial_build_brantor_1", true},
         {"one queued", 0, 1, "tutorial_build_brantor_2", true},
@@ -300,13 +305,7 @@ TEST_F(TutorialTest, TheArrowStandsBesideTheButtonItPointsAt) {
 // The army is sent `seconds` into the attack step (the hint comes after six).
 void TutorialTest::SendTheArmyAfter(float seconds) {
     Begin();
-    BuyTheMiner();
-    h.ui().SetUnitSelected(FirstOf(Type::MINER));
-    ASSERT_TRUE(RunTo("MineGoldStep", 2.0f));
-    h.player().gold = 200;
-    ASSERT_TRUE(RunTo("DeselectMinerStep", 2.0f));
-    h.ui().DeselectUnit();
-    ASSERT_TRUE(RunTo("BuildBrantorStep", 2.0f));
+    ASSERT_NO_FATAL_FAILURE(WalkToTheSwordStep());
     h.Spawn(Type::BRANTOR, {-20.0f, -3.5f});
     h.Spawn(Type::BRANTOR, {-20.0f, -3.5f});
     ASSERT_TRUE(RunTo("AttackStep", 2.0f));
