@@ -83,9 +83,10 @@ TEST(DeterminismTest, TheCosmeticStreamNeverChangesTheBattle) {
 // The recorded state of Skirmish1, seed 1, one minute in. A change of the rules or the content
 // changes it on purpose: record the new value (printed on failure) with the change.
 // Recorded anew when the computer's miners of Skirmish1 dug slower and its reinforcements came
-// early, and when a standing soldier's idle-animation roll left the cosmetic stream for its own.
+// early, when a standing soldier's idle-animation roll left the cosmetic stream for its own, and
+// when its computer began with a larger army and more gold but stopped at three miners.
 TEST(DeterminismTest, GoldenHashOfSkirmish1Seed1) {
-    constexpr std::uint64_t GOLDEN = 0x0aeeb0bb47e9915aull;
+    constexpr std::uint64_t GOLDEN = 0xd24c8a761c807058ull;
     std::uint64_t actual = RunFor(1, 60 * 60);
     EXPECT_EQ(actual, GOLDEN) << "hash 0x" << std::hex << actual;
 }
