@@ -90,7 +90,9 @@ public:
         int army = everyKind ? side.militaryPopulation : side.CountUnits(Type::BRANTOR) + side.CountUnits(Type::PIKOVAR);
         result.largestArmy = std::max(result.largestArmy, army);
         HudController& hud = h.hud();
-        if (!attacking && army >= attackWithArmy) {
+        // A full population is a force too: nothing more can be bought to wait for.
+        const bool full = side.GetPopulation() >= battle::GameController::POPULATION_LIMIT;
+        if (!attacking && (army >= attackWithArmy || (full && army >= fallBackBelowArmy))) {
             ClickObject(h, hud.attackButton->object());
             attacking = true;
             if (result.firstAttackAt < 0.0f) result.firstAttackAt = now - startedAt;
