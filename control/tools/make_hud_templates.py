@@ -545,9 +545,12 @@ def power_bar():
 
 # ---- pause menu ---------------------------------------------------------------------------
 
-def menu_button(name, label, term, target, method, y, color=[0.36, 0.25, 0.14, 1], width=300, iconName=None, path=None):
+def menu_button(name, label, term, target, method, y, color=[0.36, 0.25, 0.14, 1], width=340, iconName=None, path=None):
+    # With an icon the label is centred in the room right of it, so a long translation
+    # ("Schlacht verlassen", "Έξοδος από τη μάχη") never runs under the icon.
+    labelRect = rect([0, 0], [1, 1], [0.5, 0.5], [-64, 0], [24, 0]) if iconName else fill()
     kids = [node("Face", [fill(3), image(color, radius=12, raycast=False)]),
-            node("Label", [fill(), text(label, 24, PARCHMENT, term=term)])]
+            node("Label", [labelRect, text(label, 24, PARCHMENT, term=term)])]
     if iconName:
         kids.append(node("Icon", [at([0, 0.5], [30, 30], [18, 0], [0, 0.5]), icon(iconName, PARCHMENT, PARCHMENT, False)]))
     return node(name, [at([0.5, 1], [width, 56], [0, y], [0.5, 1]), image(PANEL_EDGE, radius=14),
@@ -647,7 +650,8 @@ def start_scroll():
         node("Objective", [rect([0, 0], [1, 0], [0.5, 0], [-90, 34], [0, 116]), text("", 24, INK)]),
         # The survivor rows and the carried gold (levels/tools/make_endless_vorls_hud.py).
         {"template": "Prefab/EndlessVorlSurvivorsDisplay", "name": "SurvivorsDisplay", "active": False},
-        node("StartButton", [at([0.5, 0], [220, 58], [0, 30], [0.5, 0]), image(PANEL_EDGE, radius=14),
+        # Wide enough for the longest translation of its label ("In die Schlacht!") inside the frame.
+        node("StartButton", [at([0.5, 0], [280, 58], [0, 30], [0.5, 0]), image(PANEL_EDGE, radius=14),
                              button([call("/Hud/StartOfGameScroll", "Close")], face="Scroll/StartButton/Face")], [
             node("Face", [fill(3), image([0.22, 0.42, 0.2, 1], radius=12, raycast=False)]),
             node("Label", [fill(), text("To battle!", 26, WHITE, term="scroll_start")])]),
