@@ -91,6 +91,9 @@ bool SagaProgress::PrepareMission(const MissionLevelDataCache* mission, Difficul
     CampaignData::SetSaveSlot(CampaignData::SAGA_SAVE_SLOT);
     CampaignData::Load();
     CampaignData::Reset();
+    // A mission's battle can buy every kind, so its armory opens every kind's tab (as for a
+    // tournament round), not only the ones a fresh campaign has reached.
+    CampaignData::level = CampaignData::CAMPAIGN_FINISHED_LEVEL;
     CampaignData::upgradePoints = mission->upgradePoints;
     CampaignData::difficulty = difficulty;
     CampaignData::Save();

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/data/Json.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/null/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -29,6 +30,7 @@
 #include "progress/CampaignData.h"
 #include "progress/ProgressEvents.h"
 #include "progress/ProgressServices.h"
+#include "progress/SagaProgress.h"
 #include "progress/SkinData.h"
 #include "units/Statue.h"
 #include "units/Unit.h"
@@ -112,13 +114,20 @@ protected:
 
     // A campaign on slot 0 at a level with points to spend, then the armory.
     ArmoryMenu* Open(int level, int points, int slot = 0) {
-        e = std::make_unique<engine::Engine>(engine::ContentStore(root));
-        progress::SetContentStore(&e->content());
+        UseContent();
         CampaignData::SetSaveSlot(slot);
         CampaignData::Load();
         CampaignData::level = level;
         CampaignData::upgradePoints = points;
         CampaignData::Save();
+        return LoadArmory();
+    }
+    void UseContent() {
+        e = std::make_unique<engine::Engine>(engine::ContentStore(root));
+        progress::SetContentStore(&e->content());
+    }
+    // The armory over whatever slot the stores hold now.
+    ArmoryMenu* LoadArmory() {
         auto input = engine::CreateInputSystem(true);
         script = dynamic_cast<engine::ScriptedInputSource*>(&input->Source());
         e->Set<engine::InputSystem>(input);
@@ -418,6 +427,39 @@ TEST_F(ArmoryMenuTest, ALanguageChangeRewritesTheUpgradesTexts) {
     e->Frame(DT);
     EXPECT_EQ(armory->title->text, texts->GetTerm("Statue Crown", "Russian"));
     EXPECT_EQ(armory->description->text, texts->GetTerm("Statue Income Description", "Russian"));
+}
+
+// A mission's armory is prepared by the mission start alone: it opens a tab for each kind the
+// mission's battle lets the player buy, and no other.
+TEST_F(ArmoryMenuTest, AMissionsArmoryOpensATabForEachKindItsBattleOffers) {
+    const std::pair<const char*, const char*> KINDS[] = {{"MINER", "Miner"},       {"BRANTOR", "Brantor"},
+                                                         {"ARCHER", "Archer"},     {"PIKOVAR", "Pikovar"},
+                                                         {"ZORCANTH", "Zorcanth"}, {"GIANT", "Giant"}};
+    size_t withPoints = 0;
+    UseContent();
+    progress::SagaProgress::ResetForTests();
+    const std::vector<progress::MissionLevelDataCache> missions = progress::SagaProgress::GetSagaProgress().missions.Levels();
+    for (const progress::MissionLevelDataCache& mission : missions) {
+        if (mission.upgradePoints < 1) continue;
+        ++withPoints;
+        SCOPED_TRACE(mission.levelName);
+        TearDown();
+        SetUp();
+        UseContent();
+        progress::SagaProgress::ResetForTests();
+        ASSERT_TRUE(progress::SagaProgress::GetSagaProgress().StartMission(&mission, progress::Difficulty::NORMAL));
+        engine::Json level;
+        ASSERT_TRUE(engine::TryParseJson(e->content().ReadText("Levels/Missions/" + mission.levelName).value_or(""), level));
+        std::vector<std::string> offered{"MainStatue"};
+        for (const auto& [type, tab] : KINDS)
+            for (const engine::Json& t : level["components"][0]["fields"]["friendlyTeam"]["unitTypes"])
+                if (t == type) offered.push_back(tab);
+        ASSERT_TRUE(LoadArmory());
+        EXPECT_EQ(Shown(false), offered);
+        EXPECT_EQ(CampaignData::upgradePoints, mission.upgradePoints);
+    }
+    EXPECT_GE(withPoints, 1u);
+    progress::SagaProgress::ResetForTests();
 }
 
 } // namespace
