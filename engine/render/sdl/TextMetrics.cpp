@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -40,6 +41,15 @@ std::string_view TrimSpaces(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
+
+// Chinese and Japanese never start a line with a comma, a full stop, a closing bracket or a
+// mark that belongs to the character before it: such a character stays on the line it ends.
+bool MayNotStartLine(char32_t c) {
+    constexpr std::u32string_view MARKS = U"、。々〉》」』】・ー！），．：；？";
+    return MARKS.find(c) != std::u32string_view::npos;
+}
+
+char32_t CodepointAt(std::string_view s, size_t at) { return at < s.size() ? NextCodepoint(s, at) : U'\0'; }
 } // namespace
 
 TextMetrics::TextMetrics(FontSettings settings) : cache(std::make_unique<FontCache>(std::move(settings))) {}
@@ -95,10 +105,10 @@ std::vector<std::string> TextMetrics::Wrap(std::string_view utf8, float pixelSiz
                 lastBreak = charStart;
                 continue; // trailing spaces never push a line over
             }
-            if (IsCjk(c) && charStart > lineStart) lastBreak = charStart;
+            if (IsCjk(c) && charStart > lineStart && !MayNotStartLine(c)) lastBreak = charStart;
             std::string_view candidate = paragraph.substr(lineStart, at - lineStart);
             if (LineWidth(candidate, pixelSize, bold) <= maxWidth || charStart == lineStart) {
-                if (IsCjk(c)) lastBreak = at;
+                if (IsCjk(c) && !MayNotStartLine(CodepointAt(paragraph, at))) lastBreak = at;
                 continue;
             }
             // Without a space to break at (a long word, or Thai, written without spaces between

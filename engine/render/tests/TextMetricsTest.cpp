@@ -37,6 +37,25 @@ TEST(TextMetricsTest, BreaksCjkWithoutSpacesAndOverlongWordsBetweenCharacters) {
     EXPECT_EQ(metrics.Wrap("one\n\ntwo", 24.0f, 1000.0f), (std::vector<std::string>{"one", "", "two"}));
 }
 
+// Chinese and Japanese keep a comma, a full stop or a closing bracket on the line it ends, at
+// whatever width the line breaks; nothing is lost.
+TEST(TextMetricsTest, CjkLinesNeverStartWithAClosingMark) {
+    TextMetrics metrics;
+    const std::string texts[] = {"支払ってトーナメントに残りこのラウンドを再戦するか、諦めて次を待とう。",
+                                 "金を掘れ。軍を興せ。「敵の像」を倒せ！", "雕像战争开始了，请保护你的雕像。"};
+    const char* const noStart[] = {"、", "。", "」", "！", "，"};
+    for (const std::string& text : texts)
+        for (float width = 52.0f; width <= 400.0f; width += 12.0f) { // room for two characters a line or more
+            SCOPED_TRACE(text + " at " + std::to_string(width));
+            std::string joined;
+            for (const std::string& line : metrics.Wrap(text, 22.0f, width)) {
+                for (const char* mark : noStart) EXPECT_NE(line.rfind(mark, 0), 0u) << line;
+                joined += line;
+            }
+            EXPECT_EQ(joined, text);
+        }
+}
+
 // Thai is written without spaces between words: a line breaks between letters, never between a
 // letter and the vowel or tone marks drawn on it.
 TEST(TextMetricsTest, ThaiBreaksBetweenLettersKeepingTheirMarks) {
