@@ -3,6 +3,7 @@
 #include "app/tests/ContentCheck.h"
 
 #include "engine/data/ContentStore.h"
+#include "engine/data/Json.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/text/Localization.h"
 
@@ -84,6 +85,32 @@ TEST(ContentCheckTest, EveryTranslatedLanguageIsOffered) {
         "Thai",    "Vietnamese",
     };
     for (const char* language : TRANSLATED) EXPECT_TRUE(texts.IsOffered(language)) << language;
+}
+
+// The main menu's globe lists every offered language, each once: a language with a finished
+// table but no card could only be reached through the desktop's language.
+TEST(ContentCheckTest, TheLanguageListHoldsACardForEveryOfferedLanguage) {
+    const engine::ContentStore content(GAME_CONTENT_DIR);
+    auto metrics = std::make_shared<engine::TextMetrics>(engine::FontSettings::Load(content));
+    ASSERT_TRUE(metrics->FontsAvailable());
+    engine::Localization texts(content);
+    texts.SetScriptCheck([metrics](std::string_view text) { return metrics->AllGlyphsProvided(text); });
+    engine::Json scene;
+    ASSERT_TRUE(engine::TryParseJson(content.ReadText("Scenes/StartScene").value_or(""), scene));
+    std::vector<std::string> cards;
+    std::vector<const engine::Json*> pending{&scene};
+    while (!pending.empty()) {
+        const engine::Json* j = pending.back();
+        pending.pop_back();
+        if (j->is_object() && j->contains("type") && (*j)["type"] == "LanguageCard")
+            cards.push_back((*j)["fields"]["languageIdentifier"].get<std::string>());
+        if (j->is_structured())
+            for (const engine::Json& child : *j) pending.push_back(&child);
+    }
+    std::vector<std::string> offered = texts.OfferedLanguages();
+    std::sort(cards.begin(), cards.end());
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(cards, offered);
 }
 
 class ContentCheckFixture : public ::testing::Test {

@@ -97,10 +97,13 @@ def title_block(y=-110, size=96, at_path="MainView/"):
 
 # The languages the list offers, each labelled in its own language, English first and then in
 # the order of Texts/Languages.json; the list hides those the game cannot show whole.
-LANGUAGE_CARDS = [("English", "English"), ("Chinese (Simplified)", "简体中文"), ("Chinese (Traditional)", "繁體中文"),
-                  ("Dutch", "Nederlands"), ("French", "Français"), ("German", "Deutsch"), ("Italian", "Italiano"),
-                  ("Japanese", "日本語"), ("Korean", "한국어"), ("Polish", "Polski"),
-                  ("Portuguese (Brazil)", "Português (BR)"), ("Russian", "Русский"), ("Spanish", "Español")]
+LANGUAGE_CARDS = [("English", "English"), ("Arabic", "العربية"), ("Chinese (Simplified)", "简体中文"),
+                  ("Chinese (Traditional)", "繁體中文"), ("Czech", "Čeština"), ("Dutch", "Nederlands"),
+                  ("French", "Français"), ("German", "Deutsch"), ("Greek", "Ελληνικά"),
+                  ("Indonesian", "Indonesia"), ("Italian", "Italiano"), ("Japanese", "日本語"),
+                  ("Korean", "한국어"), ("Polish", "Polski"), ("Portuguese (Brazil)", "Português (BR)"),
+                  ("Romanian", "Română"), ("Russian", "Русский"), ("Spanish", "Español"), ("Swedish", "Svenska"),
+                  ("Thai", "ไทย"), ("Turkish", "Türkçe"), ("Ukrainian", "Українська"), ("Vietnamese", "Tiếng Việt")]
 # Up to four cards stand in one column, up to ten in two, more in three, so the list fits 720 pixels.
 CARD_HEIGHT, CARD_SPACING, COLUMN_GAP = 46, 8, 14
 
