@@ -60,6 +60,10 @@ void InventoryCard::OnEnable() {
     if (cooldownImage) cooldownImage->SetFillAmount(GetAttachedSpell() ? cooldownImage->fillAmount() : 0.0f);
 }
 
+void InventoryCard::OnDisable() {
+    if (HudInventory::instance) HudInventory::instance->HideTooltipOf(itemToSelect);
+}
+
 void InventoryCard::Update() {
     Spell* spell = GetAttachedSpell();
     if (animator) animator->SetBool("IsActivated", spell != nullptr);
@@ -256,11 +260,16 @@ void HudInventory::ShowTooltip(ShopItemType item) {
     if (!tooltip || !row) return;
     if (tooltipTitle) tooltipTitle->SetTerm(row->title);
     if (tooltipDescription) tooltipDescription->SetTerm(row->description);
+    tooltipItem = item;
     tooltip->SetActive(true);
 }
 
 void HudInventory::HideTooltip() {
     if (tooltip) tooltip->SetActive(false);
+}
+
+void HudInventory::HideTooltipOf(ShopItemType item) {
+    if (item == tooltipItem) HideTooltip();
 }
 
 void HudInventory::SetFolded(bool value) {

@@ -32,6 +32,9 @@ public:
     void Configure(const engine::Fields& fields) override;
     void Start() override;
     void OnEnable() override;
+    // A card that goes (its last item cast) takes its tooltip with it: the pointer never
+    // leaves a card that is no longer there.
+    void OnDisable() override;
     void Update() override;
     void OnPointerEnter(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;
@@ -75,6 +78,8 @@ public:
     InventoryCard* CardOf(ShopItemType item) const;
     void ShowTooltip(ShopItemType item);
     void HideTooltip();
+    // Hides the tooltip only while it names this item.
+    void HideTooltipOf(ShopItemType item);
     // The fold toggle: off folds the cards away (the shop button and the toggle stay).
     void SetFolded(bool folded);
     void OpenShop();
@@ -85,6 +90,7 @@ public:
     engine::Handle<engine::Toggle> foldToggle;
     engine::Handle<engine::Object> tooltip;
     engine::Handle<engine::LocalizedText> tooltipTitle, tooltipDescription;
+    ShopItemType tooltipItem = ShopItemType::MINER_GOLD_RUSH; // what the tooltip names while shown
     std::map<ShopItemType, engine::Handle<engine::Object>> itemToButtons;
     bool folded = false;
     // Width of a card and the gap between cards, in canvas pixels (the backing panel grows

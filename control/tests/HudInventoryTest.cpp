@@ -164,5 +164,21 @@ TEST_F(HudInventoryTest, FoldingHidesTheCardsAndTheTooltipNamesTheItem) {
     EXPECT_TRUE(Shown(ShopItemType::HEAL));
 }
 
+// The pointer rests on the last card of a kind while it is cast: the card goes, and its
+// tooltip with it; a tooltip naming another card stays.
+TEST_F(HudInventoryTest, CastingTheLastItemUnderThePointerTakesItsTooltipAway) {
+    Give(ShopItemType::MINER_GOLD_RUSH, 1);
+    Give(ShopItemType::HEAL, 2);
+    bar().ShowTooltip(ShopItemType::MINER_GOLD_RUSH);
+    EXPECT_EQ(bar().UseItem(ShopItemType::MINER_GOLD_RUSH), CastResult::CAST);
+    EXPECT_FALSE(Shown(ShopItemType::MINER_GOLD_RUSH));
+    EXPECT_FALSE(bar().tooltip->activeSelf());
+    bar().ShowTooltip(ShopItemType::HEAL);
+    Give(ShopItemType::TRAINING_HASTE, 1);
+    EXPECT_EQ(bar().UseItem(ShopItemType::TRAINING_HASTE), CastResult::CAST);
+    EXPECT_TRUE(bar().tooltip->activeSelf());
+    EXPECT_EQ(bar().tooltipTitle->termKey, "HEAL_TITLE");
+}
+
 } // namespace
 } // namespace control
