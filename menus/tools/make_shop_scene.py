@@ -160,12 +160,13 @@ def item_menu():
         node("Buy", [at([0.5, 0], [220, 64], [-60, 24], [0.5, 0]), image(PANEL_EDGE, radius=14),
                      button([call("/ShopScene/Panels/ItemMenu", "BuyItem")])], [
             node("Face", [fill(3), image(GREEN, radius=12, raycast=False)]),
-            # "BUY" on the left half; the gem and then the price share the right half side by side.
-            node("Label", [rect([0, 0], [0.5, 1], [0.5, 0.5], [0, 0], [0, 0]), text("BUY", 22, PARCHMENT, term="shop_buy")]),
-            node("Gem", [rect([0.5, 0.5], [0.5, 0.5], [0, 0.5], [26, 26], [6, 0]), image(WHITE, raycast=False, sprite="Gem")]),
-            node("Price", [rect([0.5, 0], [1, 1], [0.5, 0.5], [-44, 0], [18, 0]), text("0", 24, WHITE)]),
+            # "BUY" on the left, clear of the frame even as "ACHETER" or "COMPRAR"; the gem and then
+            # the price share the rest side by side.
+            node("Label", [rect([0, 0], [0.58, 1], [0.5, 0.5], [-12, 0], [6, 0]), text("BUY", 19, PARCHMENT, term="shop_buy")]),
+            node("Gem", [rect([0.58, 0.5], [0.58, 0.5], [0, 0.5], [26, 26], [2, 0]), image(WHITE, raycast=False, sprite="Gem")]),
+            node("Price", [rect([0.58, 0], [1, 1], [0.5, 0.5], [-34, 0], [15, 0]), text("0", 24, WHITE)]),
         ]),
-        label_button("Details", "配置", "配置", S, "OpenItemParamsScreen", [120, 64], [130, 24], BROWN, (0.5, 0), font=19),
+        label_button("Details", "配置", "配置", S, "OpenItemParamsScreen", [120, 64], [130, 24], BROWN, (0.5, 0), font=17),
     ], color=[0.16, 0.12, 0.09, 0.96])
     grid = node("Grid", [at([0, 1], [5 * CARD_W + 4 * 10 + 24, 520], [14, 0], [0, 1]), image([0, 0, 0, 0.2], radius=16,
                                                                                           raycast=False)], cards + [chest])
