@@ -453,6 +453,9 @@ def personality_bubble():
 # ---- power bar ----------------------------------------------------------------------------
 
 CARD_W, CARD_H, CARD_GAP = 56, 64, 4
+# The shop and fold buttons after the cards are wider: their names ("Boutique", "Магазин",
+# "Krachten") fit inside the frame.
+TRAIL_W = 80
 
 
 def inventory_card():
@@ -506,7 +509,7 @@ def power_bar():
                        {"target": ".", "property": "SCALE",
                         "keys": [[0, 1, 1], [0.12, 1.22, 1.22], [0.24, 0.96, 0.96], [0.36, 1.15, 1.15], [0.6, 1, 1]]}]}],
         "transitions": [{"to": "Blink", "trigger": "Blink"}]}}
-    shop = node("ShopButton", [at([0.5, 0.5], [CARD_W, CARD_H], [0, 0]), image(PANEL_EDGE, radius=10),
+    shop = node("ShopButton", [at([0.5, 0.5], [TRAIL_W, CARD_H], [0, 0]), image(PANEL_EDGE, radius=10),
                                button([call("/Hud/Powers", "OpenShop")]), blink], [
         node("Face", [fill(3), image([0.2, 0.42, 0.22, 1], radius=8, raycast=False)]),
         node("Bar", [at([0.5, 0.5], [26, 7], [0, 6]), image(PARCHMENT, radius=3, raycast=False)]),
@@ -514,7 +517,7 @@ def power_bar():
         node("Label", [rect([0, 0], [1, 0], [0.5, 0], [0, 18], [0, 4]), text("Shop", 12, PARCHMENT, term="hud_shop")]),
     ])
     fold = node("Fold", [
-        at([0.5, 0.5], [CARD_W, CARD_H], [0, 0]),
+        at([0.5, 0.5], [TRAIL_W, CARD_H], [0, 0]),
         {"type": "Toggle", "fields": {"isOn": True, "targetGraphic": "Powers/Content/Fold",
                                       "graphic": "Powers/Content/Fold/On",
                                       "onValueChanged": [call("/Hud/Powers", "Fold")],
@@ -527,7 +530,7 @@ def power_bar():
         node("Label", [rect([0, 0], [1, 0], [0.5, 0], [0, 18], [0, 4]), text("Powers", 12, PARCHMENT, term="hud_powers")]),
     ])
     content = node("Content", [
-        at([0.5, 0], [2 * (CARD_W + CARD_GAP) + 8, CARD_H + 12], [0, 0], [0.5, 0]),
+        at([0.5, 0], [2 * (TRAIL_W + CARD_GAP) + 8, CARD_H + 12], [0, 0], [0.5, 0]),
         image([0.08, 0.06, 0.05, 0.72], radius=14, raycast=False),
         {"type": "HorizontalLayoutGroup", "fields": {"spacing": CARD_GAP, "padding": [6, 6, 6, 6],
                                                      "childAlignment": "MIDDLE_CENTER"}},
@@ -539,7 +542,7 @@ def power_bar():
             "shopButtonAnimator": "Powers/Content/ShopButton", "foldToggle": "Powers/Content/Fold",
             "tooltip": "Powers/Tooltip", "tooltipTitle": "Powers/Tooltip/Title",
             "tooltipDescription": "Powers/Tooltip/Description",
-            "cardWidth": CARD_W, "spacing": CARD_GAP, "trailingWidth": 2 * (CARD_W + CARD_GAP) + 8}},
+            "cardWidth": CARD_W, "spacing": CARD_GAP, "trailingWidth": 2 * (TRAIL_W + CARD_GAP) + 8}},
     ], [content, tip])
 
 
