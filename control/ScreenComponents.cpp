@@ -35,11 +35,12 @@ void TutorialArrow::Start() {
     instance = this;
 }
 
-void TutorialArrow::PointAt(engine::Vec3 target, float distance, float seconds, engine::Vec2 halfSize) {
+void TutorialArrow::PointAt(engine::Vec3 target, float distance, float seconds, engine::Vec2 halfSize, bool acrossRow) {
     duration = seconds;
     object().SetActive(true);
     engine::Vec2 origin = originTransform ? originTransform->transform().position().XY() : engine::Vec2{};
     engine::Vec2 d = (target.XY() - origin).Normalized();
+    if (acrossRow) d = engine::Vec2{0.0f, target.y >= origin.y ? 1.0f : -1.0f};
     transform().SetRotation(std::atan2(d.y, d.x) * 57.29578f);
     engine::Vec3 p = transform().position();
     // Where the line from the origin enters the target's box, measured from its centre.

@@ -33,8 +33,10 @@ public:
     // Shows the arrow with its tip `distance` short of target, coming from originTransform's
     // side, for `duration` seconds from now (a later call starts the time again). A target
     // with a size (`halfSize`, half its width and height) keeps the tip `distance` outside
-    // its edge, so the arrow stands beside a button rather than over its face.
-    void PointAt(engine::Vec3 target, float distance, float duration, engine::Vec2 halfSize = {});
+    // its edge, so the arrow stands beside a button rather than over its face. `acrossRow`
+    // brings the arrow straight up or down from originTransform's height instead, for a
+    // button set in a row: coming in slantwise it would stand over the neighbour.
+    void PointAt(engine::Vec3 target, float distance, float duration, engine::Vec2 halfSize = {}, bool acrossRow = false);
 
     engine::Handle<engine::RectTransform> originTransform;
     float shownTime = 0.0f;

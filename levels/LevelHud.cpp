@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "units/Unit.h"
@@ -64,7 +65,10 @@ void LevelHud::ArrowAt(engine::Object* hudPiece, const char* name, float distanc
                                           engine::Vec2{std::max(bounds.max().x, cross.max().x), std::max(bounds.max().y, cross.max().y)});
     }
     engine::Vec3 centre{bounds.center().x, bounds.center().y, 0.0f};
-    control::TutorialArrow::instance->PointAt(centre, distance * ARROW_PIXELS_PER_UNIT, seconds, bounds.size() * 0.5f);
+    // The build buttons, the stance toggles and the power cards stand side by side.
+    const engine::Object* parent = hudPiece->parent();
+    const bool inRow = parent && parent->GetComponent<engine::HorizontalLayoutGroup>();
+    control::TutorialArrow::instance->PointAt(centre, distance * ARROW_PIXELS_PER_UNIT, seconds, bounds.size() * 0.5f, inRow);
 }
 
 void LevelHud::ArrowAtUnit(const units::Unit* unit, float distance, float seconds) {

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace levels {
 
 struct TutorialLevelSteps {
@@ -299,6 +303,40 @@ TEST_F(TutorialTest, TheArrowStandsBesideTheButtonItPointsAt) {
     h.Frames(2);
     ASSERT_TRUE(control::TutorialArrow::instance->object().activeSelf());
     tipOutside(h.hud().deselectButton->object());
+}
+
+// Distance from a point to a button's box; zero inside it.
+float DistanceToBox(engine::Object& button, engine::Vec2 p) {
+    engine::Rect r = engine::RectOf(button).WorldBounds();
+    float dx = std::max({r.x - p.x, 0.0f, p.x - r.max().x});
+    float dy = std::max({r.y - p.y, 0.0f, p.y - r.max().y});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The arrow at Attack used to come slantwise along the stance row and stand over Defend: the
+// button nearest its tip must be the one the step asks for, in the sword and attack steps.
+TEST_F(TutorialTest, TheArrowsTipIsNearestTheButtonTheStepAsksFor) {
+    Begin();
+    ASSERT_NO_FATAL_FAILURE(WalkToTheSwordStep());
+    control::HudController& hud = h.hud();
+    std::vector<engine::Object*> buttons{hud.unitBuildButtons[0].get(), hud.unitBuildButtons[1].get(), &hud.garrisonButton->object(),
+                                         &hud.defendButton->object(), &hud.attackButton->object()};
+    auto nearestToTip = [&] {
+        engine::Vec2 tip = control::TutorialArrow::instance->transform().position().XY();
+        engine::Object* nearest = nullptr;
+        for (engine::Object* b : buttons)
+            if (!nearest || DistanceToBox(*b, tip) < DistanceToBox(*nearest, tip)) nearest = b;
+        return nearest;
+    };
+    h.Frames(2);
+    ASSERT_TRUE(control::TutorialArrow::instance->object().activeSelf());
+    EXPECT_EQ(nearestToTip(), buttons[1]) << "sword step";
+    h.Spawn(Type::BRANTOR, {-20.0f, -3.5f});
+    h.Spawn(Type::BRANTOR, {-20.0f, -3.5f});
+    ASSERT_TRUE(RunTo("AttackStep", 2.0f));
+    h.Frames(7 * 60);
+    ASSERT_TRUE(control::TutorialArrow::instance->object().activeSelf());
+    EXPECT_EQ(nearestToTip(), buttons[4]) << "attack step";
 }
 
 // The request to attack stayed on the screen for two more seconds after Attack was pressed.
