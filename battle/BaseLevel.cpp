@@ -408,10 +408,12 @@ void BaseLevel::DisableBattleButtons() {
     if (GameController* gc = GameController::instance) gc->services.hud->SetBattleButtonsInteractable(false);
 }
 void BaseLevel::ShowAttackTip() {
+    if (GameController* gc = GameController::instance) gc->services.hud->PointTutorialArrowAtStance(ArmyStance::ATTACK, 1.5f, 1.0f);
     ShowTutorialMessage("tip_attack");
     Invoke("HideTip", 4.0f, [this] { HideTip(); });
 }
 void BaseLevel::ShowDefendTip() {
+    if (GameController* gc = GameController::instance) gc->services.hud->PointTutorialArrowAtStance(ArmyStance::DEFEND, 1.5f, 1.0f);
     ShowTutorialMessage("tip_defend");
     Invoke("HideTip", 4.0f, [this] { HideTip(); });
 }

@@ -16,6 +16,7 @@
 namespace battle {
 
 using UnitType = progress::UnitType;
+enum class ArmyStance;
 
 // The output groups of a sound (the sound manager's mixer channels).
 enum class SoundChannel { UI = 0, DEFAULT = 1, DUCK1 = 2, DUCK2 = 3, DUCK3 = 4 };
@@ -67,6 +68,8 @@ public:
     // The stance toggles and every build button: interactable (and enabled) or not.
     virtual void SetBattleButtonsInteractable(bool interactable) { (void)interactable; }
     virtual void HideTutorialArrow() {}
+    // The tutorial arrow at the stance's toggle, `distance` battle units outside it.
+    virtual void PointTutorialArrowAtStance(ArmyStance stance, float distance, float seconds) { (void)stance, (void)distance, (void)seconds; }
     virtual void ShowGetMoreGold(int gold) { (void)gold; }
     virtual void TogglePauseMenu() {}
     // The HUD's graphic raycaster: off while the store screen is open, so the HUD under it

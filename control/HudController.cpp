@@ -467,6 +467,13 @@ void HudBattleHooks::SetBattleButtonsInteractable(bool interactable) {
 void HudBattleHooks::HideTutorialArrow() {
     if (TutorialArrow::instance) TutorialArrow::instance->object().SetActive(false);
 }
+void HudBattleHooks::PointTutorialArrowAtStance(battle::ArmyStance stance, float distance, float seconds) {
+    if (!owner || !TutorialArrow::instance) return;
+    const engine::Handle<engine::Toggle>& toggle = stance == battle::ArmyStance::ATTACK   ? owner->attackButton
+                                                   : stance == battle::ArmyStance::DEFEND ? owner->defendButton
+                                                                                          : owner->garrisonButton;
+    if (toggle) TutorialArrow::instance->PointAtButton(toggle->object(), distance, seconds);
+}
 void HudBattleHooks::SetTouchesEnabled(bool enabled) {
     if (!owner) return;
     if (auto* raycaster = owner->object().GetComponent<engine::GraphicRaycaster>()) raycaster->SetEnabled(enabled);

@@ -187,6 +187,7 @@ public:
     void ShowLevelObjective(const std::string& key) override;
     void SetBattleButtonsInteractable(bool interactable) override;
     void HideTutorialArrow() override;
+    void PointTutorialArrowAtStance(battle::ArmyStance stance, float distance, float seconds) override;
 
 private:
     engine::Handle<HudController> owner;

@@ -1,13 +1,16 @@
 #include "control/ScreenComponents.h"
 
 #include "bridge/AdManager.h"
+#include "control/HudController.h"
 #include "engine/base/Math.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "units/Unit.h"
 
 #include <algorithm>
@@ -53,6 +56,21 @@ void TutorialArrow::PointAt(engine::Vec3 target, float distance, float seconds, 
     engine::Vec2 tip = target.XY() - d * (distance + edge);
     transform().SetPosition(engine::Vec3{tip.x, tip.y, p.z});
     shownTime = engine().time().time;
+}
+
+void TutorialArrow::PointAtButton(engine::Object& button, float distance, float seconds) {
+    engine::Rect bounds = engine::RectOf(button).WorldBounds();
+    // A build button's cancel cross hangs below its corner while units are queued: the arrow
+    // keeps clear of it too.
+    if (auto* queue = button.GetComponent<UnitQueueButton>(); queue && queue->cancelButton && queue->cancelButton->object().activeInHierarchy()) {
+        engine::Rect cross = engine::RectOf(queue->cancelButton->object()).WorldBounds();
+        bounds = engine::Rect::FromMinMax(engine::Vec2{std::min(bounds.x, cross.x), std::min(bounds.y, cross.y)},
+                                          engine::Vec2{std::max(bounds.max().x, cross.max().x), std::max(bounds.max().y, cross.max().y)});
+    }
+    // The build buttons, the stance toggles and the power cards stand side by side.
+    const engine::Object* parent = button.parent();
+    const bool inRow = parent && parent->GetComponent<engine::HorizontalLayoutGroup>();
+    PointAt(engine::Vec3{bounds.center().x, bounds.center().y, 0.0f}, distance * PIXELS_PER_UNIT, seconds, bounds.size() * 0.5f, inRow);
 }
 
 void TutorialArrow::FixedUpdate() {

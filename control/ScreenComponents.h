@@ -37,6 +37,12 @@ public:
     // brings the arrow straight up or down from originTransform's height instead, for a
     // button set in a row: coming in slantwise it would stand over the neighbour.
     void PointAt(engine::Vec3 target, float distance, float duration, engine::Vec2 halfSize = {}, bool acrossRow = false);
+    // Points at a HUD button from `distance` battle units outside its edge (its queue's cancel
+    // cross counted in); a button in a row of them is reached from straight below or above.
+    void PointAtButton(engine::Object& button, float distance, float duration);
+
+    // The arrow's distances are in battle units; on the HUD canvas one is this many pixels.
+    static constexpr float PIXELS_PER_UNIT = 36.0f;
 
     engine::Handle<engine::RectTransform> originTransform;
     float shownTime = 0.0f;

@@ -9,7 +9,6 @@
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "units/Unit.h"
@@ -56,19 +55,7 @@ void LevelHud::ArrowAt(engine::Object* hudPiece, const char* name, float distanc
         Missing("tutorial arrow");
         return;
     }
-    engine::Rect bounds = engine::RectOf(*hudPiece).WorldBounds();
-    // A build button's cancel cross hangs below its corner while units are queued: the arrow
-    // keeps clear of it too.
-    if (auto* queue = hudPiece->GetComponent<control::UnitQueueButton>(); queue && queue->cancelButton && queue->cancelButton->object().activeInHierarchy()) {
-        engine::Rect cross = engine::RectOf(queue->cancelButton->object()).WorldBounds();
-        bounds = engine::Rect::FromMinMax(engine::Vec2{std::min(bounds.x, cross.x), std::min(bounds.y, cross.y)},
-                                          engine::Vec2{std::max(bounds.max().x, cross.max().x), std::max(bounds.max().y, cross.max().y)});
-    }
-    engine::Vec3 centre{bounds.center().x, bounds.center().y, 0.0f};
-    // The build buttons, the stance toggles and the power cards stand side by side.
-    const engine::Object* parent = hudPiece->parent();
-    const bool inRow = parent && parent->GetComponent<engine::HorizontalLayoutGroup>();
-    control::TutorialArrow::instance->PointAt(centre, distance * ARROW_PIXELS_PER_UNIT, seconds, bounds.size() * 0.5f, inRow);
+    control::TutorialArrow::instance->PointAtButton(*hudPiece, distance, seconds);
 }
 
 void LevelHud::ArrowAtUnit(const units::Unit* unit, float distance, float seconds) {

@@ -3,6 +3,7 @@
 // and units, switch buttons, show the skip button and bind it, slow and lift time. A HUD piece
 // that is missing skips the part of a step that needs it, with one log line per piece, so a
 // lesson on a stripped-down HUD still runs to its end.
+#include "control/ScreenComponents.h"
 #include "engine/base/Vec.h"
 
 #include <functional>
@@ -28,8 +29,7 @@ namespace levels {
 
 class LevelHud {
 public:
-    // The arrow's distances are in battle units; on the HUD canvas one is this many pixels.
-    static constexpr float ARROW_PIXELS_PER_UNIT = 36.0f;
+    static constexpr float ARROW_PIXELS_PER_UNIT = control::TutorialArrow::PIXELS_PER_UNIT;
 
     explicit LevelHud(engine::Engine& engine) : owner(engine) {}
 

@@ -313,30 +313,57 @@ float DistanceToBox(engine::Object& button, engine::Vec2 p) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// The buttons the lesson and the battle tips point at: the two build buttons, then the
+// garrison, defend and attack toggles.
+std::vector<engine::Object*> PointedButtons(control::HudController& hud) {
+    return {hud.unitBuildButtons[0].get(), hud.unitBuildButtons[1].get(), &hud.garrisonButton->object(),
+            &hud.defendButton->object(), &hud.attackButton->object()};
+}
+
+// Of `buttons`, the one nearest the shown arrow's tip.
+engine::Object* NearestToTheArrowsTip(const std::vector<engine::Object*>& buttons) {
+    engine::Vec2 tip = control::TutorialArrow::instance->transform().position().XY();
+    engine::Object* nearest = nullptr;
+    for (engine::Object* b : buttons)
+        if (!nearest || DistanceToBox(*b, tip) < DistanceToBox(*nearest, tip)) nearest = b;
+    return nearest;
+}
+
 // The arrow at Attack used to come slantwise along the stance row and stand over Defend: the
 // button nearest its tip must be the one the step asks for, in the sword and attack steps.
 TEST_F(TutorialTest, TheArrowsTipIsNearestTheButtonTheStepAsksFor) {
     Begin();
     ASSERT_NO_FATAL_FAILURE(WalkToTheSwordStep());
-    control::HudController& hud = h.hud();
-    std::vector<engine::Object*> buttons{hud.unitBuildButtons[0].get(), hud.unitBuildButtons[1].get(), &hud.garrisonButton->object(),
-                                         &hud.defendButton->object(), &hud.attackButton->object()};
-    auto nearestToTip = [&] {
-        engine::Vec2 tip = control::TutorialArrow::instance->transform().position().XY();
-        engine::Object* nearest = nullptr;
-        for (engine::Object* b : buttons)
-            if (!nearest || DistanceToBox(*b, tip) < DistanceToBox(*nearest, tip)) nearest = b;
-        return nearest;
-    };
+    const std::vector<engine::Object*> buttons = PointedButtons(h.hud());
     h.Frames(2);
     ASSERT_TRUE(control::TutorialArrow::instance->object().activeSelf());
-    EXPECT_EQ(nearestToTip(), buttons[1]) << "sword step";
+    EXPECT_EQ(NearestToTheArrowsTip(buttons), buttons[1]) << "sword step";
     h.Spawn(Type::BRANTOR, {-20.0f, -3.5f});
     h.Spawn(Type::BRANTOR, {-20.0f, -3.5f});
     ASSERT_TRUE(RunTo("AttackStep", 2.0f));
     h.Frames(7 * 60);
     ASSERT_TRUE(control::TutorialArrow::instance->object().activeSelf());
-    EXPECT_EQ(nearestToTip(), buttons[4]) << "attack step";
+    EXPECT_EQ(NearestToTheArrowsTip(buttons), buttons[4]) << "attack step";
+}
+
+// The battle's own tips to attack or to come out of the garrison showed their line with no
+// arrow at the toggle they name; the arrow goes after a second.
+TEST_F(TutorialTest, TheBattleTipsPointAtTheToggleTheyName) {
+    ASSERT_TRUE(h.StartLevel("Level2"));
+    battle::BaseLevel& battleLevel = *battle::BaseLevel::instance;
+    const std::vector<engine::Object*> buttons = PointedButtons(h.hud());
+    const struct {
+        void (battle::BaseLevel::*tip)();
+        size_t toggle;
+    } cases[] = {{&battle::BaseLevel::ShowAttackTip, 4}, {&battle::BaseLevel::ShowDefendTip, 3}};
+    for (const auto& c : cases) {
+        (battleLevel.*c.tip)();
+        h.Frames(1);
+        ASSERT_TRUE(control::TutorialArrow::instance->object().activeSelf()) << "toggle " << c.toggle;
+        EXPECT_EQ(NearestToTheArrowsTip(buttons), buttons[c.toggle]);
+        h.Frames(90);
+        EXPECT_FALSE(control::TutorialArrow::instance->object().activeSelf()) << "toggle " << c.toggle;
+    }
 }
 
 // The request to attack stayed on the screen for two more seconds after Attack was pressed.
