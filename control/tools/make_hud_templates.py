@@ -41,9 +41,9 @@ def image(color, shape="ROUNDED_RECTANGLE", radius=12, raycast=True, **extra):
     return {"type": "Image", "fields": f}
 
 
-def text(value, size, color=WHITE, align="MIDDLE_CENTER", bold=True, term=None):
+def text(value, size, color=WHITE, align="MIDDLE_CENTER", bold=True, term=None, wrap=False):
     f = {"text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold, "raycastTarget": False,
-         "wrap": False}
+         "wrap": wrap}
     if term:
         f["termKey"] = term
         return {"type": "LocalizedText", "fields": f}
@@ -219,8 +219,12 @@ def control_panel(name, attackIcon, secondIcon, hint, hintTerm, kind="Controls",
             node("Face", [fill(5), image([0.36, 0.27, 0.18, 1], "CIRCLE", raycast=False)]),
             node("Shine", [at([0.5, 0.5], [40, 40], [-12, 12]), image([1, 1, 1, 0.18], "CIRCLE", raycast=False)]),
         ]),
-        node("Hint", [at([0.5, 0], [580, 30], [-60, 14], [0.5, 0]), image([0.05, 0.04, 0.03, 0.55], radius=10, raycast=False)], [
-            node("Text", [fill(), text(hint, 14, PARCHMENT, bold=False, term=hintTerm)])]),
+        # Two lines tall and wrapping: the archer's hint is wider than the gap between the
+        # joystick and the action buttons even in English, and longer still in Greek or Russian.
+        # Its top stays under the power bar's Shop and Powers buttons.
+        node("Hint", [at([0.5, 0], [580, 44], [-60, 4], [0.5, 0]), image([0.05, 0.04, 0.03, 0.55], radius=10, raycast=False)], [
+            node("Text", [rect([0, 0], [1, 1], [0.5, 0.5], [-16, 0], [0, 0]),
+                          text(hint, 14, PARCHMENT, bold=False, term=hintTerm, wrap=True)])]),
         node("AttackButton", [at([1, 0], [150, 150], [-150, 140], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
                               button([], face=f"{name}/AttackButton/Face")], attack_children),
         node("BlockButton", [at([1, 0], [112, 112], [-320, 92], [0.5, 0.5]), image(PANEL_EDGE, "CIRCLE"),
