@@ -62,6 +62,8 @@ void Controls::Configure(const engine::Fields& fields) {
     primaryCooldown = engine::Handle<engine::Image>(fields.ComponentRef<engine::Image>("primaryCooldown"));
     sceondaryCooldown = engine::Handle<engine::Image>(fields.ComponentRef<engine::Image>("sceondaryCooldown"));
     TipText = engine::Handle<engine::Object>(fields.ObjectRef("TipText"));
+    hintText = engine::Handle<engine::LocalizedText>(fields.ComponentRef<engine::LocalizedText>("hintText"));
+    fields.Read("hintWithoutSecondTerm", hintWithoutSecondTerm);
 }
 
 void Controls::Start() {
@@ -81,6 +83,10 @@ void Controls::OnEnable() {
     // The stomp button is the giant leader's, or a giant's whose skin unlocks it.
     if (unit->type == Type::GIANT_LEADER) blockButton->SetActive(true);
     else if (unit->type == Type::GIANT) blockButton->SetActive(unit->GetCurrentSkin().doesUnlockExtraSpell);
+    if (engine::LocalizedText* hint = hintText.get(); hint && !hintWithoutSecondTerm.empty()) {
+        if (hintTerm.empty()) hintTerm = hint->termKey;
+        hint->SetTerm(blockButton->activeSelf() ? hintTerm : hintWithoutSecondTerm);
+    }
 }
 
 units::Zorcanth* Controls::ControlledMage(units::Unit& unit) {

@@ -7,8 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <string>
+
 namespace engine {
 class Image;
+class LocalizedText;
 class Object;
 struct Touch;
 } // namespace engine
@@ -53,6 +56,10 @@ public:
     engine::Vec3 joystickCurrentTouchOrigin;
     engine::Handle<engine::Image> primaryCooldown, sceondaryCooldown;
     engine::Handle<engine::Object> TipText;
+    // The panel's key hint, and the term it shows while the second button is hidden (a plain
+    // giant has no stomp, so its hint must not promise one); empty where the hint never changes.
+    engine::Handle<engine::LocalizedText> hintText;
+    std::string hintWithoutSecondTerm;
     bool attackPressed = false;
     bool specialPressed = false;
     bool joystickActive = false;
@@ -78,6 +85,7 @@ private:
     units::Unit* castFor = nullptr;
     units::Zorcanth* castMage = nullptr;
     units::Giant* castGiant = nullptr;
+    std::string hintTerm; // the hint's own term, as the template gave it
 };
 
 } // namespace control

@@ -2,6 +2,8 @@
 
 #include "battle/BaseLevel.h"
 #include "battle/TeamAi.h"
+#include "control/Controls.h"
+#include "engine/ui/Graphic.h"
 #include "powers/lines/EarthquakeEffect.h"
 #include "units/Archer.h"
 #include "units/Giant.h"
@@ -135,12 +137,18 @@ TEST(SkirmishTest, FullArmyBoughtThroughTheHudAndControlled) {
     h.script->KeyUp(engine::Key::Q, h.Frame() + 3);
     h.Frames(10);
     EXPECT_EQ(giant->lastStunCast, 0.0f) << "a plain giant has no stomp button, so Q does nothing";
+    // Nor does its key hint promise one.
+    ASSERT_TRUE(hud.giantControls && hud.giantControls->hintText);
+    const engine::LocalizedText& hint = *hud.giantControls->hintText;
+    EXPECT_EQ(hint.text.find("Q "), std::string::npos) << hint.text;
+    EXPECT_NE(hint.text.find("Space"), std::string::npos) << hint.text;
 
     // The giant leader's Q stomps, and the ground cracks at the stomp's blow.
     auto* leader = dynamic_cast<units::Giant*>(newest(Type::GIANT_LEADER));
     ASSERT_NE(leader, nullptr);
     h.ui().SetUnitSelected(leader);
     h.Frames(2);
+    EXPECT_NE(hint.text.find("Q "), std::string::npos) << "the leader's hint names its stomp: " << hint.text;
     h.script->KeyDown(engine::Key::Q, h.Frame() + 1);
     h.script->KeyUp(engine::Key::Q, h.Frame() + 3);
     powers::EarthquakeEffect* crack = nullptr;

@@ -363,7 +363,9 @@ def hud():
                 # The stomp button shows only for the giant leader (or a skin that unlocks it).
                 control_panel("GiantControls", "GIANT", "STOMP",
                               "WASD move · Space club · Q stomp · double-click to release", "hud_hint_giant",
-                              cooldowns=True, second=False),
+                              cooldowns=True, second=False,
+                              fields={"hintText": "GiantControls/Hint/Text",
+                                      "hintWithoutSecondTerm": "hud_hint_giant_plain"}),
                 control_panel("VelithControls", "HEAL", "BLOCK",
                               "WASD move · Space heal the most hurt ally · double-click to release", "hud_hint_healer",
                               second=False),
