@@ -115,12 +115,17 @@ void PaymentSandboxDialog::Refresh() {
     }
     if (!order) {
         shownOrder.clear();
+        labelledOrder.clear();
         if (overlay && overlay->activeSelf()) overlay->SetActive(false);
         return;
     }
     shownOrder = order->orderId;
-    if (skuText) skuText->SetText(ItemName(order->sku));
-    if (priceText) priceText->SetText(order->price);
+    // The item's name is looked up in the store's table: once per order shown, not every frame.
+    if (labelledOrder != shownOrder) {
+        labelledOrder = shownOrder;
+        if (skuText) skuText->SetText(ItemName(order->sku));
+        if (priceText) priceText->SetText(order->price);
+    }
     if (overlay && !overlay->activeSelf()) overlay->SetActive(true);
 }
 

@@ -60,6 +60,7 @@ private:
     engine::Handle<engine::Object> notice;
     engine::Handle<engine::Text> noticeText;
     std::string shownOrder;
+    std::string labelledOrder; // the order whose name and price the labels show
     std::string confirmedOrder; // on its way while the notice shows
     float confirmedAt = 0.0f;
     std::string orderAtPress;
